@@ -1,0 +1,23 @@
+#pragma once
+// The one-character card letters (E K D B T 9..2) and the card count of four
+// pasted lines.
+
+#include <array>
+
+#include <QString>
+
+// Four text lines, one suit each from spades (0) to clubs (3), or two hands
+// side by side: what clipboard import hands to the hand-line parsers.
+using thandlines = std::array<QString, 4>;
+
+// The card letter of rank 2..14 ("E" for 14, "T" for 10); empty for any other value.
+QString IntToCard(int value);
+
+// The rank of a card letter by exact, case-sensitive comparison of the whole
+// text; 0 for anything else ("e", "A", "10", "", "EK").
+int CardToInt(const QString& card);
+int CardToInt(QChar card);
+
+// Counts every upper-case card character (2-9, B, D, E, K, T) over the four
+// lines, wherever it stands; repeated ones count again.
+int CardcountHand(const thandlines& Handlines);

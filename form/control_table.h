@@ -1,0 +1,34 @@
+#pragma once
+// Every named control of the two windows with its caption or initial text:
+// the one list both skins build their controls from.
+
+#include <span>
+
+namespace form {
+
+enum class ControlKind { Window, Edit, Memo, Label, Panel, Button, Menu, MenuItem };
+
+struct ControlSpec {
+  ControlKind kind;
+  const char* name;
+  // Caption of a window, label, panel, button or menu item; initial text of an
+  // edit field or memo ("\n" separates a memo's lines).
+  const char16_t* text;
+  // Menu items: ticked at start; the menu it belongs to.
+  bool checked = false;
+  const char* menu = nullptr;
+};
+
+// In window order; menu items in menu order.
+std::span<const ControlSpec> controlTable();
+
+// The spec of the named control, or nullptr.
+const ControlSpec* findControl(const char* name);
+
+// The five lines of the news window.
+std::span<const char16_t* const> newsLines();
+
+// The address of the user guide, opened by "Brugsvejledning".
+extern const char16_t* const UserGuideUrl;
+
+}  // namespace form

@@ -1,0 +1,68 @@
+#include "form/headless/headless_platform.h"
+
+#include <QFileInfo>
+
+namespace form {
+
+HeadlessPlatform::HeadlessPlatform(Output output)
+    : output_(std::move(output)), platform_{*this, *this, *this, *this, *this} {}
+
+QString HeadlessPlatform::escape(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r') {
+      out += QStringLiteral("\\n");
+      if (i + 1 < n && text.at(i + 1) == u'\n') ++i;
+    } else if (c == u'\n') {
+      out += QStringLiteral("\\n");
+    } else if (c == u'\t') {
+      out += QStringLiteral("\\t");
+    } else if (c == u'\\') {
+      out += QStringLiteral("\\\\");
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void HeadlessPlatform::message(const QString& text) { output_(QStringLiteral("message: ") + escape(text)); }
+
+void HeadlessPlatform::error(const QString& text) { output_(QStringLiteral("error: ") + escape(text)); }
+
+Answer HeadlessPlatform::question(const QString& text) {
+  output_(QStringLiteral("question: ") + escape(text));
+  if (questionAnswers_.empty()) return Answer::Cancel;
+  const Answer answer = questionAnswers_.front();
+  questionAnswers_.pop_front();
+  return answer;
+}
+
+std::optional<QString> HeadlessPlatform::openFile() {
+  if (openAnswers_.empty()) return std::nullopt;
+  auto answer = openAnswers_.front();
+  openAnswers_.pop_front();
+  return answer;
+}
+
+std::optional<QString> HeadlessPlatform::saveFile(const QString&, const QString&,
+                                                  const QString& defaultSuffix) {
+  if (saveAnswers_.empty()) return std::nullopt;
+  auto answer = saveAnswers_.front();
+  saveAnswers_.pop_front();
+  if (answer && !defaultSuffix.isEmpty() && QFileInfo(*answer).suffix().isEmpty())
+    *answer += u'.' + defaultSuffix;
+  return answer;
+}
+
+void HeadlessPlatform::openUrl(const QString& url) { output_(QStringLiteral("browser: ") + escape(url)); }
+
+void HeadlessPlatform::showModal(const QString& windowName) {
+  const QString caption = windowCaption ? windowCaption(windowName) : windowName;
+  output_(QStringLiteral("window: ") + escape(caption));
+}
+
+}  // namespace form

@@ -1,0 +1,66 @@
+#pragma once
+// What the window logic needs of the platform besides its controls: modal
+// messages, file dialogs, the clipboard, the browser and the windows.
+
+#include <optional>
+
+#include <QString>
+
+namespace form {
+
+enum class Answer { Yes, No, Cancel };
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // A modal message box; returns when it is closed.
+  virtual void message(const QString& text) = 0;
+  // The platform's error box.
+  virtual void error(const QString& text) = 0;
+  // A modal yes/no/cancel question.
+  virtual Answer question(const QString& text) = 0;
+};
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen path, or nothing when cancelled. No filter.
+  virtual std::optional<QString> openFile() = 0;
+  // filterName "Text file", pattern "*.txt"; defaultSuffix is added to a name
+  // typed without an extension.
+  virtual std::optional<QString> saveFile(const QString& filterName, const QString& pattern,
+                                          const QString& defaultSuffix) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  // The clipboard as text; empty when it holds none.
+  virtual QString text() = 0;
+  virtual void setText(const QString& text) = 0;
+};
+
+class Browser {
+ public:
+  virtual ~Browser() = default;
+  virtual void openUrl(const QString& url) = 0;
+};
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  // Shows the named window (Form2) modally; returns when it is closed.
+  virtual void showModal(const QString& windowName) = 0;
+  // Closes the main window (the process then ends).
+  virtual void closeMainWindow() = 0;
+};
+
+struct Platform {
+  MessageSink& messages;
+  FileDialogs& dialogs;
+  Clipboard& clipboard;
+  Browser& browser;
+  WindowHost& windows;
+};
+
+}  // namespace form

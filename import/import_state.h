@@ -1,0 +1,5 @@
+#pragma once
+// What the main window keeps for this folder's handlers between events.
+
+struct ImportState {
+};

@@ -1,0 +1,70 @@
+// The card letters and the card count of four lines.
+
+#include <gtest/gtest.h>
+
+#include "deal/card_codec.h"
+#include "deal/deal_table.h"
+#include "deal/numbering.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(CardCodec, IntToCardGivesTheDanishLetters) {
+  const struct { int rank; const char* letter; } rows[] = {
+      {14, "E"}, {13, "K"}, {12, "D"}, {11, "B"}, {10, "T"}, {9, "9"}, {2, "2"},
+      // Outside 2..14: nothing.
+      {1, ""}, {0, ""}, {15, ""}, {-3, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.rank);
+    EXPECT_EQ(IntToCard(row.rank), QString::fromLatin1(row.letter));
+  }
+}
+
+TEST(CardCodec, CardToIntComparesExactlyAndCaseSensitive) {
+  const struct { const char* text; int rank; } rows[] = {
+      {"E", 14}, {"K", 13}, {"D", 12}, {"B", 11}, {"T", 10}, {"9", 9}, {"2", 2},
+      // Not card letters.
+      {"e", 0}, {"10", 0}, {"A", 0}, {"Q", 0}, {"J", 0}, {"1", 0}, {"0", 0},
+      {"", 0}, {" ", 0}, {"EK", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(CardToInt(QString::fromLatin1(row.text)), row.rank);
+  }
+}
+
+TEST(CardCodec, IntToCardAndCardToIntAreInverse) {
+  for (int rank = 2; rank <= 14; ++rank) EXPECT_EQ(CardToInt(IntToCard(rank)), rank);
+}
+
+TEST(CardCodec, CardcountHandCountsUpperCaseCardCharactersAnywhere) {
+  const struct { thandlines lines; int count; } rows[] = {
+      {{u"\u2660 EKD"_s, u"\u2665 T98"_s, u"\u2666 10 5"_s, u"\u2663 -"_s}, 7},
+      {{u"BRIDGE"_s, u""_s, u""_s, u""_s}, 3},
+      {{u"Nord"_s, u""_s, u""_s, u""_s}, 0},
+      {{u""_s, u""_s, u""_s, u""_s}, 0},
+      {{u"EE"_s, u"ekdbt"_s, u"AQJ10"_s, u"22"_s}, 4},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.lines[0].toStdString());
+    EXPECT_EQ(CardcountHand(row.lines), row.count);
+  }
+}
+
+TEST(DealTable, ClearEmptiesEveryCellAndTextShowsTheHands) {
+  deal::DealTable table;
+  table.setHolder(deal::Spades, 14, deal::North);
+  table.setHolder(deal::Spades, 13, deal::North);
+  table.setHolder(deal::Clubs, 10, deal::South);
+  table.setHolder(deal::Hearts, 2, deal::East);
+  EXPECT_EQ(table.toText(), QString::fromUtf16(u"N:EK... V:... \u00d8:.2.. S:...T"));
+  EXPECT_EQ(table.cardCount(deal::North), 2);
+  EXPECT_EQ(table.dealtCount(), 4);
+  table.clear();
+  EXPECT_EQ(table.dealtCount(), 0);
+  EXPECT_EQ(table, deal::DealTable{});
+}
+
+}  // namespace
