@@ -1,0 +1,20 @@
+#pragma once
+// The messages of clipboard import and of the hand-line parsers.
+
+#include <QString>
+
+namespace import {
+
+// Fewer than four non-empty lines in the pasted text; the import stops.
+extern const char16_t* const TooFewLinesMessage;
+
+// Two hands side by side in which two or more suits cannot be split.
+extern const char16_t* const ColorSplitMessage;
+
+// Two hands side by side, one suit not split, and the two hands do not hold 26 cards.
+extern const char16_t* const CardcountMessage;
+
+// "Fejl i nords hånd" ... "Fejl i syds hånd" for player 1..4.
+QString handErrorMessage(int position);
+
+}  // namespace import
