@@ -1,23 +1,80 @@
-#include "form/main_form.h"
+// Typing in the suit fields and in the auction memo.
 
-// Not built yet: replaced by the real handlers.
-void MainForm::Diagram_ChangeCard(form::TextControl&) {}
-void MainForm::Edit17Change() {}
-void MainForm::Edit18Change() {}
-void MainForm::Edit19Change() {}
-void MainForm::Edit20Change() {}
-void MainForm::Edit21Change() {}
-void MainForm::Edit22Change() {}
-void MainForm::Edit23Change() {}
-void MainForm::Edit24Change() {}
-void MainForm::Edit25Change() {}
-void MainForm::Edit26Change() {}
-void MainForm::Edit27Change() {}
-void MainForm::Edit28Change() {}
-void MainForm::Edit29Change() {}
-void MainForm::Edit30Change() {}
-void MainForm::Edit31Change() {}
-void MainForm::Edit32Change() {}
-void MainForm::Memo8KeyPress(QChar&) {}
-void MainForm::Memo8KeyUp(form::Key) {}
-void MainForm::Memo8Change() {}
+#include "deal/numbering.h"
+#include "diagram/auction_keys.h"
+#include "diagram/card_entry.h"
+#include "form/main_form.h"
+#include "form/text_lines.h"
+
+void MainForm::Diagram_ChangeCard(form::TextControl& LocalEdit) {
+  if (U_EditOnChangeOff) return;
+  int player = 0;
+  int row = 0;
+  for (int p = deal::North; p <= deal::South && player == 0; ++p)
+    for (int r = 1; r <= 4; ++r)
+      if (suitField(p, r) == &LocalEdit) {
+        player = p;
+        row = r;
+        break;
+      }
+  if (player == 0) return;
+  const int suit = deal::suitOfRow(row);
+
+  int handLength = 0;
+  int suitLength = 0;
+  for (int i = 1; i <= 4; ++i) {
+    handLength += static_cast<int>(suitField(player, i)->text().size());
+    suitLength += static_cast<int>(suitField(i, row)->text().size());
+  }
+  const QString typed = text::trimControls(LocalEdit.text());
+  if (!diagram::refusesEntry(handLength, suitLength))
+    diagram::takeTypedCards(UDealarray, player, suit, typed);
+
+  const QString normal = UDealarray.suitText(player, suit);
+  if (normal != typed) {
+    // Runs this handling once more for the field; that run finds the text
+    // already normal and changes nothing.
+    LocalEdit.setCaret(0);
+    LocalEdit.setText(normal);
+  }
+}
+
+void MainForm::Edit17Change() { Diagram_ChangeCard(*Edit17); }
+void MainForm::Edit18Change() { Diagram_ChangeCard(*Edit18); }
+void MainForm::Edit19Change() { Diagram_ChangeCard(*Edit19); }
+void MainForm::Edit20Change() { Diagram_ChangeCard(*Edit20); }
+void MainForm::Edit21Change() { Diagram_ChangeCard(*Edit21); }
+void MainForm::Edit22Change() { Diagram_ChangeCard(*Edit22); }
+void MainForm::Edit23Change() { Diagram_ChangeCard(*Edit23); }
+void MainForm::Edit24Change() { Diagram_ChangeCard(*Edit24); }
+void MainForm::Edit25Change() { Diagram_ChangeCard(*Edit25); }
+void MainForm::Edit26Change() { Diagram_ChangeCard(*Edit26); }
+void MainForm::Edit27Change() { Diagram_ChangeCard(*Edit27); }
+void MainForm::Edit28Change() { Diagram_ChangeCard(*Edit28); }
+void MainForm::Edit29Change() { Diagram_ChangeCard(*Edit29); }
+void MainForm::Edit30Change() { Diagram_ChangeCard(*Edit30); }
+void MainForm::Edit31Change() { Diagram_ChangeCard(*Edit31); }
+void MainForm::Edit32Change() { Diagram_ChangeCard(*Edit32); }
+
+void MainForm::Memo8KeyPress(QChar& Key) { Key = diagram::auctionKey(Key); }
+
+void MainForm::Memo8Change() { diagramState_.memo8Changed = true; }
+
+void MainForm::Memo8KeyUp(form::Key) {
+  const QString text = Memo8->text();
+  const diagram::LineSpan span = diagram::lineAt(text, Memo8->caret());
+  QString line = text.mid(span.start, span.end - span.start);
+
+  const QString rewritten = diagram::redoubledLine(line);
+  if (rewritten != line) {
+    Memo8->setText(text.left(span.start) + rewritten + text.mid(span.end));
+    Memo8->setCaret(span.start + static_cast<int>(rewritten.size()));
+    line = rewritten;
+  }
+
+  // Keys that changed nothing (Shift, arrows, a swallowed character) open no note.
+  if (diagramState_.memo8Changed) {
+    if (const auto note = diagram::noteLineFor(line)) Memo9->appendLine(*note);
+  }
+  diagramState_.memo8Changed = false;
+}
