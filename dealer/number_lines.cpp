@@ -1,0 +1,145 @@
+#include "dealer/number_lines.h"
+
+#include <array>
+
+#include "dealer/dealer_messages.h"
+#include "dealer/user_choices.h"
+#include "dealer/whole_number.h"
+#include "form/text_lines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dealer {
+namespace {
+
+constexpr int Suits = 4;
+constexpr qint64 CardsInHand = 13;
+
+bool beginsWithTwoDigitLength(const QString& token) {
+  return token.startsWith(u"10") || token.startsWith(u"11") || token.startsWith(u"12") ||
+         token.startsWith(u"13");
+}
+
+// A segment's number, or nothing after the error step was added.
+std::optional<qint32> segmentNumber(QStringView digits, const QString& token, Steps& out) {
+  NumberReading reading = readWholeNumber(digits, SignRule::DigitsOnly);
+  if (!reading.value) out.push_back(error(numberLineNumberMessage(token, reading.error)));
+  return reading.value;
+}
+
+// Fills one suit's interval from its segment. An empty segment leaves the suit
+// without bounds. Returns false after an error step.
+bool readSegment(QStringView segment, const QString& token, Interval& suit, Steps& out) {
+  if (segment.isEmpty()) return true;
+  std::optional<qint32> n;
+  if (segment.startsWith(u'+')) {
+    if (!(n = segmentNumber(segment.mid(1), token, out))) return false;
+    suit.min = *n;
+  } else if (segment.endsWith(u'+')) {
+    if (!(n = segmentNumber(segment.chopped(1), token, out))) return false;
+    suit.min = *n;
+  } else if (segment.startsWith(u'-')) {
+    if (!(n = segmentNumber(segment.mid(1), token, out))) return false;
+    suit.max = *n;
+  } else if (segment.endsWith(u'-')) {
+    if (!(n = segmentNumber(segment.chopped(1), token, out))) return false;
+    suit.max = *n;
+  } else if (const qsizetype dash = segment.indexOf(u'-'); dash >= 0) {
+    if (!(n = segmentNumber(segment.left(dash), token, out))) return false;
+    suit.min = *n;
+    if (!(n = segmentNumber(segment.mid(dash + 1), token, out))) return false;
+    suit.max = *n;
+  } else {
+    if (!(n = segmentNumber(segment, token, out))) return false;
+    suit.min = suit.max = *n;
+  }
+  return true;
+}
+
+// Tests one token. Returns false after an error step.
+bool testToken(const QString& token, Steps& out) {
+  const StarForm star = starForm(token);
+  if (star.form.isEmpty()) {
+    out.push_back(message(star.problem));
+    return true;
+  }
+
+  // Segments are what stands before each "*"; the star form ends with one.
+  const QStringView form(star.form);
+  qsizetype segments = form.count(u'*');
+  if (segments > Suits) {
+    out.push_back(message(tooManySuitsMessage(token)));
+    return true;
+  }
+  std::array<Interval, Suits> ArrDistrib{};
+  qsizetype start = 0;
+  for (int suit = 0; suit < segments; ++suit) {
+    const qsizetype star = form.indexOf(u'*', start);
+    if (!readSegment(form.mid(start, star - start), token, ArrDistrib[suit], out)) return false;
+    start = star + 1;
+  }
+
+  qint64 minima = 0, maxima = 0;  // 64 bits: four 32-bit bounds never overflow
+  for (Interval& suit : ArrDistrib) {
+    if (suit.min == -1) suit.min = 0;
+    if (suit.max == -1) suit.max = 13;
+    minima += suit.min;
+    maxima += suit.max;
+  }
+  bool Gyldig = true;
+  if (minima > CardsInHand) {
+    out.push_back(message(tooManyCardsMessage(token)));
+    Gyldig = false;
+  }
+  if (maxima < CardsInHand) {
+    out.push_back(message(tooFewCardsMessage(token)));
+    Gyldig = false;
+  }
+  if (!Gyldig) return true;
+  for (const Interval& suit : ArrDistrib)
+    out.push_back(appendOutput(QString::number(suit.min) + u' ' + QString::number(suit.max)));
+  out.push_back(appendOutput(QString()));
+  return true;
+}
+
+}  // namespace
+
+StarForm starForm(const QString& token) {
+  if (token.contains(u'*') || token.contains(u'+') || token.contains(u'-'))
+    return {token.endsWith(u'*') ? token : token + u'*', {}};
+  const qsizetype length = token.size();
+  if (length >= 6) return {{}, tooManyDigitsMessage(token)};
+  const bool twoDigitStart = length >= 2 && beginsWithTwoDigitLength(token);
+  if (length == 5 && !twoDigitStart) return {{}, fiveDigitsMessage(token)};
+  QString form;
+  qsizetype i = 0;
+  if (twoDigitStart) {
+    form = token.left(2) + u'*';
+    i = 2;
+  }
+  for (; i < length; ++i) {
+    form += token.at(i);
+    form += u'*';
+  }
+  return {form, {}};
+}
+
+bool Dealer_ArrDistrib(const QString& InputLine, Steps& out) {
+  const QString line = text::trimControls(InputLine);
+  if (line.isEmpty()) {
+    out.push_back(message(WriteSomethingMessage));
+    return true;
+  }
+  qsizetype start = 0;
+  while (start < line.size()) {
+    qsizetype blank = line.indexOf(u' ', start);
+    if (blank < 0) blank = line.size();
+    const QString token = line.mid(start, blank - start);
+    start = blank + 1;
+    if (token.isEmpty()) continue;  // two blanks in a row
+    if (!testToken(token, out)) return false;
+  }
+  return true;
+}
+
+}  // namespace dealer

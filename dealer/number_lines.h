@@ -1,0 +1,35 @@
+#pragma once
+// Distribution number lines: each blank-separated token of a line gives, suit
+// by suit, how many cards a hand may hold, exactly ("4432") or as bounds
+// ("5+*4-*"). A valid token is shown as four intervals "minimum maximum".
+
+#include <optional>
+
+#include <QString>
+
+#include "dealer/dealer_steps.h"
+
+namespace dealer {
+
+// The star form of a token: a "*" after every segment. A token holding "*",
+// "+" or "-" is its own star form (with "*" added unless it ends with one).
+// Otherwise each character is a segment, except that a token beginning with
+// "10" to "13" takes those two characters as its first segment: "4432" gives
+// "4*4*3*2*", "1030" gives "10*3*0*". Tokens of 6 or more characters, and
+// 5-character tokens that do not begin with "10" to "13", have no star form:
+// the result is then the message that says why.
+struct StarForm {
+  QString form;
+  QString problem;  // the message when there is no star form
+};
+StarForm starForm(const QString& token);
+
+// Tests one line of a number-line memo. An empty line gives the message
+// "Du skal skrive noget". Each token in turn: a token without a star form,
+// with more than four segments, or whose bounds cannot make 13 cards gives
+// its message(s) and no lines; a valid token appends its four intervals and
+// an empty line to the output. A number that cannot be read gives an Error
+// step, after which nothing more is tested. Returns false in that case.
+bool Dealer_ArrDistrib(const QString& InputLine, Steps& out);
+
+}  // namespace dealer

@@ -1,0 +1,196 @@
+#include "dealer/phrase_classifier.h"
+
+#include <array>
+
+#include "dealer/dealer_messages.h"
+#include "dealer/keyword_table.h"
+#include "dealer/whole_number.h"
+#include "form/text_lines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dealer {
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isSign(QChar c) { return c == u'+' || c == u'-'; }
+bool isNumberChar(QChar c) { return isDigit(c) || isSign(c); }
+bool isOtherChar(QChar c) { return !isNumberChar(c) && c != u' '; }
+
+// Whether the upper-case form of text holds keyword at position at. Letters
+// are upper-cased one by one so that positions stay those of the text.
+bool upperMatchAt(const QString& text, qsizetype at, QStringView keyword) {
+  if (at + keyword.size() > text.size()) return false;
+  for (qsizetype k = 0; k < keyword.size(); ++k)
+    if (text.at(at + k).toUpper() != keyword[k]) return false;
+  return true;
+}
+
+// Keyword separation and "X" to "f", in one pass over the phrase.
+QString separateFitWords(const QString& phrase) {
+  QString out;
+  out.reserve(phrase.size() + phrase.size() / 3 + 1);
+  for (qsizetype i = 0; i < phrase.size(); ++i) {
+    if (i > 0 && phrase.at(i - 1) != u' ' &&
+        (upperMatchAt(phrase, i, u"FIT") || upperMatchAt(phrase, i, u"TILP")))
+      out += u' ';
+    const QChar c = phrase.at(i);
+    out += c == u'X' ? QChar(u'f') : c;
+  }
+  return out;
+}
+
+QString insertBoundaryBlanks(const QString& phrase) {
+  QString out;
+  out.reserve(phrase.size() * 2);
+  for (qsizetype i = 0; i < phrase.size(); ++i) {
+    const QChar c = phrase.at(i);
+    if (i > 0) {
+      const QChar prev = phrase.at(i - 1);
+      if ((isNumberChar(prev) && isOtherChar(c)) || (isOtherChar(prev) && isNumberChar(c)))
+        out += u' ';
+    }
+    out += c;
+  }
+  return out;
+}
+
+// Shape words stand for lengths or a pattern.
+QString replaceShapeWord(const QString& word) {
+  if (word.startsWith(u"REN")) return u"0"_s;
+  if (word.startsWith(u"SIN")) return u"1"_s;
+  if (word.startsWith(u"DOU")) return u"2"_s;
+  if (word.startsWith(u"MARMIC")) return u"4441"_s;
+  return word;
+}
+
+// The bound as read, or nothing after an error step was added.
+std::optional<qint32> readBound(QStringView digits, Steps& steps) {
+  NumberReading reading = readWholeNumber(digits, SignRule::DigitsOnly);
+  if (!reading.value) steps.push_back(error(reading.error));
+  return reading.value;
+}
+
+}  // namespace
+
+std::optional<QString> normalizePhrase(const QString& phrase) {
+  QString p = phrase.toUpper().contains(u"J\u00c6VN") ? u"5332 4432 4333"_s : phrase;
+  p = separateFitWords(p);
+  int equalcount = 0;
+  for (QChar& c : p)
+    if (c == u'=') {
+      ++equalcount;
+      c = u' ';
+    }
+  if (equalcount != 0 && equalcount != 3) return std::nullopt;
+  return text::trimControls(insertBoundaryBlanks(p));
+}
+
+IntervalReading readInterval(const QString& word) {
+  IntervalReading result;
+  Steps& steps = result.steps;
+  const QStringView w(word);
+  const auto fromTo = [&](std::optional<qint32> low, std::optional<qint32> high) {
+    if (low && high) result.interval = Interval{*low, *high};
+  };
+  if (w.startsWith(u'+')) {
+    steps.push_back(message(plusIntervalMessage(word)));
+    fromTo(readBound(w.mid(1), steps), 13);
+  } else if (w.endsWith(u'+')) {
+    fromTo(readBound(w.chopped(1), steps), 13);
+  } else if (w.startsWith(u'-')) {
+    fromTo(0, readBound(w.mid(1), steps));
+  } else if (w.endsWith(u'-')) {
+    fromTo(0, readBound(w.chopped(1), steps));
+  } else if (const qsizetype dash = w.indexOf(u'-'); dash > 0) {
+    const std::optional<qint32> low = readBound(w.left(dash), steps);
+    if (low) fromTo(low, readBound(w.mid(dash + 1), steps));
+  } else {
+    steps.push_back(message(SpecificNumberMessage));
+  }
+  return result;
+}
+
+PhraseEnd Dealer_SubstringToUC(const QString& InputStr, Steps& out) {
+  const std::optional<QString> normalized = normalizePhrase(InputStr);
+  if (!normalized) {
+    out.push_back(message(EqualSignsMessage));
+    return PhraseEnd::Abandoned;
+  }
+  const QString& Teststr = *normalized;
+  const auto abandon = [&out](const char16_t* text) {
+    out.push_back(message(text));
+    return PhraseEnd::Abandoned;
+  };
+
+  qint32 firstcolor = -1, secondcolor = -1, firstquality = -1, firstfit = -1;
+  std::array<QString, 4> StrArrayColorlength;
+  int placesTaken = 0;
+
+  qsizetype pos = 0;
+  while (pos < Teststr.size()) {
+    qsizetype blank = Teststr.indexOf(u' ', pos);
+    if (blank < 0) blank = Teststr.size();
+    QString stub = text::trimControls(Teststr.mid(pos, blank - pos).toUpper());
+    pos = blank + 1;
+    if (stub.isEmpty()) continue;  // several blanks in a row
+    stub = replaceShapeWord(stub);
+
+    const int entry = findKeyword(stub);
+    const qint32 value = entry >= 0 ? RcgStr()[entry].UCValue : 0;
+    switch (keywordClass(entry)) {
+      case KeywordClass::Suit:
+        if (firstcolor == -1) {
+          firstcolor = value;
+          out.push_back(message(firstColorMessage(value)));
+        } else if (secondcolor == -1) {
+          secondcolor = value;
+          out.push_back(message(secondColorMessage(value)));
+        } else {
+          return abandon(ThreeColorsMessage);
+        }
+        break;
+      case KeywordClass::Quality:
+        if (firstquality == -1) {
+          firstquality = value;
+          out.push_back(message(firstQualityMessage(value)));
+        } else if (firstfit != -1) {
+          return abandon(QualityAndFitMessage);
+        } else {
+          return abandon(OneQualityMessage);
+        }
+        break;
+      case KeywordClass::Fit:
+        if (firstfit != -1) return abandon(FitTwiceMessage);
+        firstfit = value;
+        break;
+      case KeywordClass::NoAction: break;
+    }
+
+    int ciphercount = 0, signcount = 0;
+    for (QChar c : stub) {
+      if (isDigit(c)) ++ciphercount;
+      if (isSign(c)) ++signcount;
+    }
+    if (signcount > 1) return abandon(TwoSignsMessage);
+
+    const bool numberWord = ciphercount > 0;
+    if (numberWord) {
+      if (placesTaken == 4) return abandon(FourNumbersMessage);
+      StrArrayColorlength[placesTaken++] = stub;
+    }
+    if (firstcolor != -1 && firstquality != -1) return abandon(ColorAndQualityMessage);
+    if (firstquality != -1 && placesTaken >= 2) return abandon(QualityNumbersMessage);
+
+    if (numberWord && firstcolor == -1 && secondcolor == -1) {
+      IntervalReading reading = readInterval(stub);
+      const bool failed = !reading.steps.empty() && reading.steps.back().kind == StepKind::Error;
+      out.insert(out.end(), reading.steps.begin(), reading.steps.end());
+      if (failed) return PhraseEnd::RunStopped;
+    }
+  }
+  out.push_back(listRecord());
+  return PhraseEnd::Accepted;
+}
+
+}  // namespace dealer

@@ -1,0 +1,34 @@
+#include "dealer/step_replay.h"
+
+#include <QStringList>
+
+namespace dealer {
+
+bool replaySteps(const Steps& steps, form::TextControl& output, form::MessageSink& messages,
+                 UserChoices& UC) {
+  QStringList pending;
+  const auto flush = [&] {
+    if (pending.isEmpty()) return;
+    output.appendLine(pending.join(QStringLiteral("\r\n")));
+    pending.clear();
+  };
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case StepKind::AppendOutput: pending.append(step.text); continue;
+      case StepKind::ListRecord: pending.append(userChoicesListing(UC)); continue;
+      default: break;
+    }
+    flush();
+    switch (step.kind) {
+      case StepKind::Message: messages.message(step.text); break;
+      case StepKind::Error: messages.error(step.text); return false;
+      case StepKind::ClearOutput: output.setText(QString()); break;
+      case StepKind::ResetRecord: Dealer_UserchoicesReset(UC); break;
+      default: break;
+    }
+  }
+  flush();
+  return true;
+}
+
+}  // namespace dealer
