@@ -1,13 +1,39 @@
-// Start-up: `trumfelo` opens the window; `trumfelo script FILE` runs a script headless.
+// Start-up: `trumfelo` opens the main window; `trumfelo script FILE` (or `-`
+// for standard input) runs the same window logic headless.
 
-#include <QCoreApplication>
+#include <cstdio>
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/main_window.h"
 #include "form/script/script_runner.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && QByteArray(argv[1]) == "script") {
+  if (argc >= 2 && QByteArray(argv[1]) == "script") {
+    if (argc != 3) {
+      std::fprintf(stderr, "usage: trumfelo script FILE|-\n");
+      return 2;
+    }
     QCoreApplication app(argc, argv);
     return script::runScriptFile(QString::fromLocal8Bit(argv[2]));
   }
-  return 1;
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: trumfelo [script FILE|-]\n");
+    return 2;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Trumfelo"));
+  qtskin::MainWindow window;
+  // Client area 1095 x 857 below the menu bar, centred on the screen.
+  window.resize(1095, 857 + window.menuBar()->sizeHint().height());
+  if (QScreen* screen = window.screen()) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+  }
+  window.show();
+  return app.exec();
 }

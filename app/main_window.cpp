@@ -1,0 +1,80 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "app/diagram_tab.h"
+#include "app/main_menu.h"
+#include "app/news_window.h"
+#include "app/side_tabs.h"
+#include "app/widget_factory.h"
+
+namespace qtskin {
+
+MainWindow::MainWindow() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(tableText("Form1"));
+  setFont(windowFont());
+  buildLayout();
+  buildMainMenu(menuBar());
+  newsWindow_ = buildNewsWindow(this);
+
+  controls_ = std::make_unique<QtControlSet>(this, newsWindow_);
+  platform_ = std::make_unique<QtPlatform>(this, newsWindow_);
+  platform_->closeConfirmed = [this] {
+    closeConfirmed_ = true;
+    close();
+  };
+  form_ = std::make_unique<MainForm>(*controls_, platform_->platform());
+}
+
+MainWindow::~MainWindow() {
+  // The form's handlers must not run while the widgets go away.
+  form_.reset();
+}
+
+void MainWindow::buildLayout() {
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+
+  auto* journalist = new QWidget(pages);
+  journalist->setObjectName(QStringLiteral("TabSheet1"));
+  auto* split = new QHBoxLayout(journalist);
+  split->setContentsMargins(2, 2, 2, 2);
+
+  auto* left = new QTabWidget(journalist);
+  left->setObjectName(QStringLiteral("PageControl2"));
+  left->setFixedWidth(526);
+  left->addTab(buildDiagramTab(left), tableText("TabSheet12"));
+  split->addWidget(left);
+
+  auto* right = new QTabWidget(journalist);
+  right->setObjectName(QStringLiteral("PageControl3"));
+  right->addTab(buildArticleTab(right), tableText("TabSheet9"));
+  auto* pbn = new QWidget(right);
+  pbn->setObjectName(QStringLiteral("TabSheet10"));
+  right->addTab(pbn, tableText("TabSheet10"));
+  auto* html = new QWidget(right);
+  html->setObjectName(QStringLiteral("TabSheet11"));
+  right->addTab(html, tableText("TabSheet11"));
+  split->addWidget(right, 1);
+
+  pages->addTab(journalist, tableText("TabSheet1"));
+  pages->addTab(buildDealerTab(pages), tableText("TabSheet7"));
+  auto* system = new QWidget(pages);
+  system->setObjectName(QStringLiteral("TabSheet8"));
+  pages->addTab(system, tableText("TabSheet8"));
+  setCentralWidget(pages);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeConfirmed_ && !form_->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+}  // namespace qtskin

@@ -1,0 +1,7 @@
+#pragma once
+#include <QDialog>
+
+namespace qtskin {
+// Form2: the news window, a fixed-size dialog with one yellow memo.
+QDialog* buildNewsWindow(QWidget* owner);
+}  // namespace qtskin

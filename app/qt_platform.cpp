@@ -1,0 +1,74 @@
+#include "app/qt_platform.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace qtskin {
+
+QtPlatform::QtPlatform(QWidget* mainWindow, QDialog* newsWindow)
+    : mainWindow_(mainWindow), newsWindow_(newsWindow),
+      platform_{*this, *this, *this, *this, *this} {}
+
+void QtPlatform::message(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, mainWindow_->windowTitle(), text, QMessageBox::Ok,
+                  mainWindow_);
+  box.exec();
+}
+
+void QtPlatform::error(const QString& text) {
+  QMessageBox::critical(mainWindow_, mainWindow_->windowTitle(), text);
+}
+
+form::Answer QtPlatform::question(const QString& text) {
+  QMessageBox box(QMessageBox::Question, mainWindow_->windowTitle(), text, QMessageBox::NoButton,
+                  mainWindow_);
+  QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Annuller"), QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == yes) return form::Answer::Yes;
+  if (box.clickedButton() == no) return form::Answer::No;
+  return form::Answer::Cancel;
+}
+
+std::optional<QString> QtPlatform::openFile() {
+  const QString path = QFileDialog::getOpenFileName(mainWindow_, QString::fromUtf16(u"\u00c5bn"));
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QString> QtPlatform::saveFile(const QString& filterName, const QString& pattern,
+                                            const QString& defaultSuffix) {
+  QFileDialog dialog(mainWindow_, QStringLiteral("Gem som"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(filterName + QStringLiteral(" (") + pattern + u')');
+  dialog.setDefaultSuffix(defaultSuffix);
+  // An existing file is the logic's business: it refuses to overwrite it.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+QString QtPlatform::text() { return QGuiApplication::clipboard()->text(); }
+
+void QtPlatform::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+void QtPlatform::showModal(const QString& windowName) {
+  if (windowName == u"Form2") newsWindow_->exec();
+}
+
+void QtPlatform::closeMainWindow() {
+  if (closeConfirmed) closeConfirmed();
+}
+
+}  // namespace qtskin

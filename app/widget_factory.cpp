@@ -1,0 +1,76 @@
+#include "app/widget_factory.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "form/control_table.h"
+
+namespace qtskin {
+
+QString tableText(const char* name) {
+  const form::ControlSpec* spec = form::findControl(name);
+  return spec ? QString::fromUtf16(spec->text) : QString();
+}
+
+QLabel* makeLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(tableText(name), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QLineEdit* makeEdit(const char* name, QWidget* parent) {
+  auto* edit = new QLineEdit(tableText(name), parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  return edit;
+}
+
+QPlainTextEdit* makeMemo(const char* name, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setPlainText(tableText(name));
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+QPushButton* makeButton(const char* name, QWidget* parent) {
+  auto* button = new QPushButton(tableText(name), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QLabel* makeMark(const char* name, QWidget* parent) {
+  QLabel* mark = makeLabel(name, parent);
+  mark->setFrameShape(QFrame::Panel);
+  mark->setFrameShadow(QFrame::Raised);
+  mark->setAlignment(Qt::AlignCenter);
+  mark->setFixedSize(24, 24);
+  mark->setCursor(Qt::PointingHandCursor);
+  return mark;
+}
+
+static QFont firstInstalled(const QStringList& families, QFont::StyleHint hint, int points) {
+  const QStringList installed = QFontDatabase::families();
+  QFont font;
+  for (const QString& family : families)
+    if (installed.contains(family)) {
+      font = QFont(family);
+      break;
+    }
+  font.setStyleHint(hint);
+  font.setPointSize(points);
+  return font;
+}
+
+QFont monospaceFont() {
+  QFont font = firstInstalled({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")},
+                              QFont::TypeWriter, 10);
+  font.setFixedPitch(true);
+  return font;
+}
+
+QFont windowFont() {
+  return firstInstalled({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
+                        QFont::SansSerif, 9);
+}
+
+}  // namespace qtskin
