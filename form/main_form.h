@@ -105,6 +105,18 @@ class MainForm {
   // Asked before the main window closes; false keeps it open.
   bool FormCloseQuery();
 
+ private:
+  // Saving the article: "Gem", "Gem som" and the write itself; each returns
+  // whether the article was written.
+  bool Text_SaveArticle();
+  bool Text_SaveArticleAs();
+  bool Text_WriteArticle(const QString& path);
+  // Asks about unsaved work before the article is closed or replaced; true
+  // when it may go ahead.
+  bool Text_MayLeaveArticle();
+
+ public:
+
   // ---- Dealer tab ----
   void est2Click();
   void Button5Click();  // "vis alle fordelinger"
