@@ -1,0 +1,154 @@
+// The Qt skin is wired to the window logic: one check per kind of control,
+// with real widgets and real key and mouse events under the offscreen platform.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_window.h"
+
+using namespace Qt::StringLiterals;
+
+class QtSkinTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<qtskin::MainWindow> window_;
+
+  template <typename T>
+  T* widget(const QString& name) {
+    T* found = window_->findChild<T*>(name);
+    if (!found) qFatal("no widget %s", qPrintable(name));
+    return found;
+  }
+  QAction* action(const QString& name) { return widget<QAction>(name); }
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<qtskin::MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+  }
+  void cleanup() { window_.reset(); }
+
+  void startsAsTheSpecifiedWindow() {
+    QCOMPARE(window_->windowTitle(), u"Zuruvaz Trumfelo 2023-07-18"_s);
+    QCOMPARE(widget<QTabWidget>(u"PageControl1"_s)->currentWidget()->objectName(), u"TabSheet1"_s);
+    QCOMPARE(widget<QTabWidget>(u"PageControl3"_s)->currentWidget()->objectName(), u"TabSheet9"_s);
+    QCOMPARE(widget<QPushButton>(u"Button16"_s)->text(), u"Indsæt spil fra clipboard"_s);
+    QCOMPARE(widget<QLineEdit>(u"Edit3"_s)->text(), u"1"_s);
+    QCOMPARE(widget<QPlainTextEdit>(u"Memo10"_s)->toPlainText(), u"Memo10"_s);
+    QVERIFY(widget<QLineEdit>(u"Edit1"_s)->isReadOnly());
+    QVERIFY(widget<QLabel>(u"Label1"_s)->text().isEmpty());
+    QVERIFY(action(u"NV1"_s)->isChecked());
+    QVERIFY(!action(u"N1"_s)->isChecked());
+  }
+
+  // A real key press in a QLineEdit reaches the field's change handling.
+  void typingInASuitFieldReachesCardEntry() {
+    QLineEdit* north = widget<QLineEdit>(u"Edit17"_s);
+    north->setFocus();
+    QTest::keyClicks(north, u"ke"_s);
+    QCOMPARE(north->text(), u"EK"_s);
+    QCOMPARE(window_->form().UDealarray.toText(), u"N:EK... V:... Ø:... S:..."_s);
+    // The ace is North's: West cannot take it, and the letter vanishes.
+    QLineEdit* west = widget<QLineEdit>(u"Edit21"_s);
+    west->setFocus();
+    QTest::keyClicks(west, u"e"_s);
+    QCOMPARE(west->text(), QString());
+  }
+
+  // A click on a real button runs its handler.
+  void buttonClickRunsItsHandler() {
+    widget<QPlainTextEdit>(u"Memo9"_s)->setPlainText(u"*1: note"_s);
+    QTest::mouseClick(widget<QPushButton>(u"Button9"_s), Qt::LeftButton);
+    QCOMPARE(widget<QPlainTextEdit>(u"Memo9"_s)->toPlainText(), QString());
+  }
+
+  // A click on a direction mark toggles its colour.
+  void panelClickTogglesTheMark() {
+    QLabel* north = widget<QLabel>(u"Panel7"_s);
+    const QColor unmarked = north->palette().color(QPalette::Window);
+    QTest::mouseClick(north, Qt::LeftButton);
+    QCOMPARE(north->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QTest::mouseClick(north, Qt::LeftButton);
+    QCOMPARE(north->palette().color(QPalette::Window), unmarked);
+  }
+
+  // Menu items change their tick only through their operation.
+  void menuItemsTickThroughTheirOperation() {
+    action(u"est2"_s)->trigger();
+    QVERIFY(!action(u"est2"_s)->isChecked());
+    QVERIFY(widget<QPlainTextEdit>(u"Memo10"_s)->isHidden());
+    action(u"N1"_s)->trigger();
+    QVERIFY(action(u"N1"_s)->isChecked());
+    QVERIFY(!action(u"NV1"_s)->isChecked());
+    action(u"Dansk1"_s)->trigger();  // does nothing at all
+    QVERIFY(action(u"Dansk1"_s)->isChecked());
+    action(u"Svensk1"_s)->trigger();
+    QVERIFY(!action(u"Svensk1"_s)->isChecked());
+  }
+
+  // The auction memo's key filter and key-release handling run on real keys.
+  void auctionKeysRunOnRealKeyEvents() {
+    QPlainTextEdit* auction = widget<QPlainTextEdit>(u"Memo8"_s);
+    auction->setFocus();
+    QTest::keyClicks(auction, u"1s *1"_s);
+    QCOMPARE(auction->toPlainText(), u"1♠*1"_s);
+    QCOMPARE(widget<QPlainTextEdit>(u"Memo9"_s)->toPlainText(), u"*1: "_s);
+    QTest::keyClick(auction, Qt::Key_Left);  // moves, changes nothing: no further note
+    QTest::keyClick(auction, Qt::Key_Shift);
+    QCOMPARE(widget<QPlainTextEdit>(u"Memo9"_s)->toPlainText(), u"*1: "_s);
+    QTest::keyClick(auction, Qt::Key_End);
+    QTest::keyClick(auction, Qt::Key_Return);
+    QTest::keyClicks(auction, u"pr"_s);  // a redouble after a pass
+    QCOMPARE(auction->toPlainText(), u"1♠*1\nPRD"_s);
+    QCOMPARE(auction->textCursor().position(), auction->toPlainText().size());
+    QApplication::clipboard()->setText(u"xyz"_s);
+    QTest::keyClick(auction, Qt::Key_V, Qt::ControlModifier);  // pasting is swallowed
+    QCOMPARE(auction->toPlainText(), u"1♠*1\nPRD"_s);
+  }
+
+  // Entering the dealer field suggests from the board number; typing completes.
+  void dealerFieldOnRealFocusAndKeys() {
+    QLineEdit* board = widget<QLineEdit>(u"Edit37"_s);
+    QLineEdit* zone = widget<QLineEdit>(u"Edit38"_s);
+    board->setFocus();
+    QTest::keyClicks(board, u"5"_s);
+    zone->setFocus();
+    QCOMPARE(zone->text(), u"N/NS"_s);
+    QCOMPARE(widget<QLabel>(u"Label1"_s)->text(), u"Nord"_s);
+    zone->clear();
+    QTest::keyClicks(zone, u"v"_s);
+    QCOMPARE(zone->text(), u"V/"_s);
+    QCOMPARE(zone->cursorPosition(), 2);
+    QTest::keyClicks(zone, u"ø"_s);
+    QCOMPARE(zone->text(), u"V/ØV"_s);
+    QCOMPARE(widget<QLabel>(u"Label4"_s)->text(), u"Syd"_s);
+  }
+
+  // "Nyheder/programmeringslog" shows the news window modally.
+  void newsWindowIsModal() {
+    QDialog* news = widget<QDialog>(u"Form2"_s);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      shown = news->isVisible() && news->isModal();
+      news->accept();
+    });
+    action(u"Nyhederprogrammeringslog1"_s)->trigger();
+    QVERIFY(shown);
+    QCOMPARE(news->size(), QSize(682, 849));
+  }
+};
+
+QTEST_MAIN(QtSkinTest)
+#include "qt_skin_test.moc"
