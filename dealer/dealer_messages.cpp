@@ -12,8 +12,13 @@ QString numberOutOfRangeMessage(const QString& text) {
   return u"Tallet \""_s + text + u"\" ligger uden for -2147483648 til 2147483647"_s;
 }
 
-QString numberLineNumberMessage(const QString& token, const QString& readingError) {
-  return u"I \""_s + token + u"\": "_s + readingError;
+QString segmentNotNumberMessage(const QString& segment, const QString& token) {
+  return u"\""_s + segment + u"\" i \""_s + token + u"\" er ikke et helt tal"_s;
+}
+
+QString segmentOutOfRangeMessage(const QString& number, const QString& token) {
+  return u"Tallet \""_s + number + u"\" i \""_s + token +
+         u"\" ligger uden for -2147483648 til 2147483647"_s;
 }
 
 const char16_t* const EmptyInputMessage = u"Input er tomt. Skriv noget";

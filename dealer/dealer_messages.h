@@ -10,8 +10,11 @@ namespace dealer {
 QString notWholeNumberMessage(const QString& text);
 // "Tallet \"99999999999\" ligger uden for -2147483648 til 2147483647"
 QString numberOutOfRangeMessage(const QString& text);
-// A number of a number line that cannot be read: "I \"5+*x*\": " and the reading's error.
-QString numberLineNumberMessage(const QString& token, const QString& readingError);
+// A segment of a number-line token whose number cannot be read:
+// "\"x\" i \"5+*x\" er ikke et helt tal"
+QString segmentNotNumberMessage(const QString& segment, const QString& token);
+// "Tallet \"99999999999\" i \"4*99999999999\" ligger uden for -2147483648 til 2147483647"
+QString segmentOutOfRangeMessage(const QString& number, const QString& token);
 
 // ---- A constraint line ----
 extern const char16_t* const EmptyInputMessage;    // "Input er tomt. Skriv noget"

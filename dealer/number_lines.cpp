@@ -20,37 +20,53 @@ bool beginsWithTwoDigitLength(const QString& token) {
          token.startsWith(u"13");
 }
 
-// A segment's number, or nothing after the error step was added.
-std::optional<qint32> segmentNumber(QStringView digits, const QString& token, Steps& out) {
-  NumberReading reading = readWholeNumber(digits, SignRule::DigitsOnly);
-  if (!reading.value) out.push_back(error(numberLineNumberMessage(token, reading.error)));
-  return reading.value;
-}
+// Reads the number of a segment, or adds the error step that names the segment
+// (or the number, when it is too large) and the token.
+class SegmentReader {
+ public:
+  SegmentReader(QStringView segment, const QString& token, Steps& out)
+      : segment_(segment), token_(token), out_(out) {}
 
-// Fills one suit's interval from its segment. An empty segment leaves the suit
-// without bounds. Returns false after an error step.
+  std::optional<qint32> number(QStringView digits) {
+    const NumberReading reading = readWholeNumber(digits, SignRule::DigitsOnly);
+    if (!reading.value)
+      out_.push_back(error(reading.outOfRange
+                               ? segmentOutOfRangeMessage(digits.toString(), token_)
+                               : segmentNotNumberMessage(segment_.toString(), token_)));
+    return reading.value;
+  }
+
+ private:
+  QStringView segment_;
+  const QString& token_;
+  Steps& out_;
+};
+
+// Fills one suit's interval from its segment, by the first rule that fits. An
+// empty segment leaves the suit without bounds. Returns false after an error step.
 bool readSegment(QStringView segment, const QString& token, Interval& suit, Steps& out) {
   if (segment.isEmpty()) return true;
+  SegmentReader read(segment, token, out);
   std::optional<qint32> n;
   if (segment.startsWith(u'+')) {
-    if (!(n = segmentNumber(segment.mid(1), token, out))) return false;
+    if (!(n = read.number(segment.mid(1)))) return false;
     suit.min = *n;
   } else if (segment.endsWith(u'+')) {
-    if (!(n = segmentNumber(segment.chopped(1), token, out))) return false;
+    if (!(n = read.number(segment.chopped(1)))) return false;
     suit.min = *n;
   } else if (segment.startsWith(u'-')) {
-    if (!(n = segmentNumber(segment.mid(1), token, out))) return false;
+    if (!(n = read.number(segment.mid(1)))) return false;
     suit.max = *n;
   } else if (segment.endsWith(u'-')) {
-    if (!(n = segmentNumber(segment.chopped(1), token, out))) return false;
+    if (!(n = read.number(segment.chopped(1)))) return false;
     suit.max = *n;
   } else if (const qsizetype dash = segment.indexOf(u'-'); dash >= 0) {
-    if (!(n = segmentNumber(segment.left(dash), token, out))) return false;
+    if (!(n = read.number(segment.left(dash)))) return false;
     suit.min = *n;
-    if (!(n = segmentNumber(segment.mid(dash + 1), token, out))) return false;
+    if (!(n = read.number(segment.mid(dash + 1)))) return false;
     suit.max = *n;
   } else {
-    if (!(n = segmentNumber(segment, token, out))) return false;
+    if (!(n = read.number(segment))) return false;
     suit.min = suit.max = *n;
   }
   return true;

@@ -29,7 +29,7 @@ NumberReading readWholeNumber(QStringView text, SignRule rule) {
       tooLarge = magnitude > limit;
     }
   }
-  if (tooLarge) return {std::nullopt, numberOutOfRangeMessage(text.toString())};
+  if (tooLarge) return {std::nullopt, numberOutOfRangeMessage(text.toString()), true};
   return {static_cast<qint32>(negative ? -magnitude : magnitude), {}};
 }
 

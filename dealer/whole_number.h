@@ -16,6 +16,7 @@ enum class SignRule { DigitsOnly, SignAllowed };
 struct NumberReading {
   std::optional<qint32> value;
   QString error;
+  bool outOfRange = false;  // digits that do not fit 32 bits, rather than no number at all
 };
 
 // Reads text as a whole number: decimal digits "0" to "9" only, at least one,
