@@ -6,6 +6,22 @@
 #include "form/main_form.h"
 #include "form/text_lines.h"
 
+namespace {
+
+// Whether a released key only moves the caret or shifts: such a key never
+// changes the text.
+bool movesOnly(form::Key key) {
+  switch (key) {
+    case form::Key::Shift: case form::Key::Left: case form::Key::Right: case form::Key::Up:
+    case form::Key::Down: case form::Key::Home: case form::Key::End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void MainForm::Diagram_ChangeCard(form::TextControl& LocalEdit) {
   if (U_EditOnChangeOff) return;
   int player = 0;
@@ -56,11 +72,16 @@ void MainForm::Edit30Change() { Diagram_ChangeCard(*Edit30); }
 void MainForm::Edit31Change() { Diagram_ChangeCard(*Edit31); }
 void MainForm::Edit32Change() { Diagram_ChangeCard(*Edit32); }
 
-void MainForm::Memo8KeyPress(QChar& Key) { Key = diagram::auctionKey(Key); }
+void MainForm::Memo8KeyPress(QChar& Key) {
+  // A change made before this key (by the system, or a paste with the mouse)
+  // is not this key's change.
+  diagramState_.memo8Changed = false;
+  Key = diagram::auctionKey(Key);
+}
 
 void MainForm::Memo8Change() { diagramState_.memo8Changed = true; }
 
-void MainForm::Memo8KeyUp(form::Key) {
+void MainForm::Memo8KeyUp(form::Key Key) {
   const QString text = Memo8->text();
   const diagram::LineSpan span = diagram::lineAt(text, Memo8->caret());
   QString line = text.mid(span.start, span.end - span.start);
@@ -73,7 +94,7 @@ void MainForm::Memo8KeyUp(form::Key) {
   }
 
   // Keys that changed nothing (Shift, arrows, a swallowed character) open no note.
-  if (diagramState_.memo8Changed) {
+  if (diagramState_.memo8Changed && !movesOnly(Key)) {
     if (const auto note = diagram::noteLineFor(line)) Memo9->appendLine(*note);
   }
   diagramState_.memo8Changed = false;
