@@ -25,11 +25,15 @@ struct StarForm {
 StarForm starForm(const QString& token);
 
 // Tests one line of a number-line memo. An empty line gives the message
-// "Du skal skrive noget". Each token in turn: a token without a star form,
-// with more than four segments, or whose bounds cannot make 13 cards gives
-// its message(s) and no lines; a valid token appends its four intervals and
-// an empty line to the output. A number that cannot be read gives an Error
-// step, after which nothing more is tested. Returns false in that case.
+// "Du skal skrive noget". Tokens are separated by blanks; two blanks in a row
+// give no token. Each token in turn: a token without a star form, with more
+// than four segments (a fifth suit is a typing mistake, so it is reported
+// rather than dropped), or whose bounds cannot make 13 cards gives its
+// message(s), naming the token as typed, and no lines; a valid token appends
+// its four intervals and an empty line to the output. An empty segment ("**",
+// or "*" first) leaves its suit free, 0 to 13, like a suit not written at all.
+// A number that cannot be read gives an Error step, after which nothing more
+// is tested. Returns false in that case.
 bool Dealer_ArrDistrib(const QString& InputLine, Steps& out);
 
 }  // namespace dealer
