@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/widget_factory.h"
+#include "form/control_table.h"
 
 namespace qtskin {
 
@@ -37,7 +38,7 @@ QWidget* buildArticleTab(QWidget* parent) {
   column->addWidget(article, 1);
 
   QPlainTextEdit* trace = makeMemo("Memo3", tab);
-  trace->setVisible(false);
+  trace->setVisible(!form::findControl("Memo3")->hidden);
   column->addWidget(trace);
   return tab;
 }

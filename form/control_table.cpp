@@ -86,7 +86,7 @@ const ControlSpec kControls[] = {
     {K::Button, "Button12", u"Send html-kode til clipboard"},
     {K::Edit, "Edit1", u""},
     {K::Memo, "Memo2", u""},
-    {K::Memo, "Memo3", u"Memo3"},
+    {K::Memo, "Memo3", u"Memo3", false, nullptr, true},
 
     // Dealer tab.
     {K::Memo, "Memo1", u""},

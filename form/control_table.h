@@ -17,6 +17,8 @@ struct ControlSpec {
   // Menu items: ticked at start; the menu it belongs to.
   bool checked = false;
   const char* menu = nullptr;
+  // Controls that start hidden.
+  bool hidden = false;
 };
 
 // In window order; menu items in menu order.

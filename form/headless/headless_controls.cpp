@@ -154,6 +154,7 @@ HeadlessControlSet::HeadlessControlSet() {
         break;
       case ControlKind::Memo:
         texts_[name] = std::make_unique<HeadlessText>(*this, name, true, text);
+        texts_[name]->setVisible(!spec.hidden);
         break;
       case ControlKind::Label:
       case ControlKind::Menu: labels_[name] = std::make_unique<HeadlessLabel>(text); break;
