@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "form/controls.h"
 
@@ -61,6 +62,7 @@ class QtMemo : public form::TextControl {
   QString name() const override { return widget_->objectName(); }
   bool isMemo() const override { return true; }
   QString text() const override;
+  bool isEmpty() const override { return widget_->document()->isEmpty(); }
   void setText(const QString& text) override;
   void appendLine(const QString& line) override;
   int caret() const override;

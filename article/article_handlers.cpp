@@ -60,7 +60,7 @@ void MainForm::Button13Click() { Memo2->setText(article::articleWithCardSymbols(
 void MainForm::Button15Click() { Memo2->setText(article::preformatWholeArticle(Memo2->text())); }
 
 void MainForm::Memo2Change() {
-  if (Memo2->text().isEmpty()) Edit1->setText(QString());
+  if (Memo2->isEmpty()) Edit1->setText(QString());
 }
 
 void MainForm::j1Click() { j1->setChecked(!j1->checked()); }

@@ -24,6 +24,8 @@ class TextControl {
 
   // The whole text; a memo's lines are joined by CR LF.
   virtual QString text() const = 0;
+  // Whether the text is empty; cheaper than text() on a long memo.
+  virtual bool isEmpty() const { return text().isEmpty(); }
   // Replaces the whole text; the caret goes to the start and the selection is
   // cleared. When the text really changes, onChange runs before this returns.
   virtual void setText(const QString& text) = 0;

@@ -19,13 +19,11 @@ void HeadlessText::setText(const QString& text) {
 }
 
 void HeadlessText::appendLine(const QString& line) {
-  const QString before = text_;
   const QString added = text::normalizeLineBreaks(line);
-  if (text_.isEmpty())
-    text_ = added;
-  else
-    text_ += QStringLiteral("\r\n") + added;
-  changed(before);
+  if (text_.isEmpty() && added.isEmpty()) return;
+  if (!text_.isEmpty()) text_ += QStringLiteral("\r\n");
+  text_ += added;
+  if (onChange) onChange();
 }
 
 void HeadlessText::changed(const QString& before) {
