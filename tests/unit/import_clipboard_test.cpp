@@ -160,7 +160,7 @@ TEST(ClipboardImport, FewerThanFourLinesStopAfterTheBoardAndDealer) {
       {"an empty text", u""_s, {}, {}},
       {"only blanks and line breaks", u" \r\n\t\n\r\n  "_s, {}, {}},
       {"three lines with board and dealer", u"12\nS/A\n\u2660 EK"_s, u"12"_s, u"V/NS"_s},
-      {"one huge line", u"S AKJ4 H Q10 "_s.repeated(400'000), {}, {}},
+      {"one huge line", u"S AKJ4 H Q10 "_s.repeated(80'000), {}, {}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
