@@ -1,5 +1,7 @@
 #include "app/widget_factory.h"
 
+#include <limits>
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ QLabel* makeLabel(const char* name, QWidget* parent) {
 QLineEdit* makeEdit(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(tableText(name), parent);
   edit->setObjectName(QString::fromLatin1(name));
+  // No length limit of the toolkit's own: a field holds what is written to it.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   return edit;
 }
 

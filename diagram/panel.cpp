@@ -52,6 +52,9 @@ void MainForm::Diagram_DealToUDealarray() {
   Memo3->setText(QString());
   std::array<int, 5> suitCount{};
   std::array<int, 5> playerCount{};
+  // One message per card, however often it repeats: a pasted line of
+  // thousands of repeated letters must not become thousands of message boxes.
+  std::array<std::array<bool, 15>, 5> reported{};
   for (int player = deal::North; player <= deal::South; ++player)
     for (int row = 1; row <= 4; ++row) {
       const int suit = deal::suitOfRow(row);
@@ -67,7 +70,8 @@ void MainForm::Diagram_DealToUDealarray() {
           UDealarray.setHolder(suit, rank, deal::Nobody);
           --suitCount[suit];
           --playerCount[player];
-          platform().messages.message(diagram::duplicateCardMessage(suit, c));
+          if (!reported[suit][rank]) platform().messages.message(diagram::duplicateCardMessage(suit, c));
+          reported[suit][rank] = true;
         }
       }
     }

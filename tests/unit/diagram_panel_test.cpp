@@ -61,6 +61,17 @@ TEST(DiagramPanel, ReadBackRemovesDuplicatesAndReportsEach) {
   }
 }
 
+TEST(DiagramPanel, ACardRepeatedManyTimesIsReportedOnce) {
+  form::HeadlessSession s;
+  // Five places: taken, removed, taken, removed, taken; one message.
+  const QStringList messages = readBack(s, {{"Edit17", u"EEEEE"}, {"Edit25", u"KK"}});
+  EXPECT_EQ(messages, (QStringList{
+                          u"message: Dobbeltkort! ♠E findes 2 steder i diagrammet. Tovane har fjernet begge"_s,
+                          u"message: Dobbeltkort! ♠K findes 2 steder i diagrammet. Tovane har fjernet begge"_s,
+                      }));
+  EXPECT_EQ(s.form.UDealarray.toText(), u"N:E... V:... Ø:... S:..."_s);
+}
+
 TEST(DiagramPanel, FourteenCardsInAHandKeepAllAndReportOnce) {
   form::HeadlessSession s;
   const QStringList messages =
