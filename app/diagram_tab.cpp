@@ -117,7 +117,8 @@ QWidget* buildHeadings(QWidget* parent) {
   row->setSpacing(0);
   for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
     QLabel* heading = makeLabel(name, headings);
-    heading->setFixedWidth(64);
+    // One auction column: eight characters of the auction's font.
+    heading->setFixedWidth(qRound(QFontMetricsF(monospaceFont()).horizontalAdvance(u' ') * 8));
     row->addWidget(heading);
   }
   row->addStretch();

@@ -34,6 +34,7 @@ QWidget* buildArticleTab(QWidget* parent) {
   article->setFont(monospaceFont());
   article->setTabChangesFocus(false);
   article->setLineWrapMode(QPlainTextEdit::NoWrap);
+  article->setTabStopDistance(QFontMetricsF(article->font()).horizontalAdvance(u' ') * 8);
   article->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   column->addWidget(article, 1);
 
