@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,6 +27,8 @@ const char* bigOName(benchmark::BigO o) {
 
 class ComplexityReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so a saved report reads plainly.
+  ComplexityReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.report_big_o) fits.emplace_back(run.run_name.function_name, run.complexity);

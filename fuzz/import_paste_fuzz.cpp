@@ -1,0 +1,171 @@
+// "Indsæt spil fra clipboard" with any text on the clipboard, end to end
+// through the window, and the line steps the import is made of.
+//
+// Invariants after every import:
+// - the silent flag of the suit fields is clear;
+// - every suit field is the text the deal gives for its player and suit, so
+//   no card stands in two fields; its letters are card letters, highest first;
+// - the dealer field is empty or one of the sixteen dealer/vulnerability
+//   texts, and the headings follow it; the board number is empty or digits
+//   worth at most 192;
+// - every message shown is one the import or the read-back can show, and the
+//   message about fewer than four lines ends the import with an empty deal;
+// - importing the same text again gives the same window and the same messages;
+// - a deal of hands of at most 13 cards, written as four hands in a column
+//   with suit symbols, is read back as the same deal without a message.
+// Invariants of the steps:
+// - a normalised line has no blank or control character at its ends, and no
+//   written suit marker ("S ", "HJ ", ...) is left in it;
+// - after the card-letter conversion no "10", "A", "Q" or "J" is left.
+
+#include <array>
+
+#include "deal/dealer_zone.h"
+#include "deal/numbering.h"
+#include "diagram/panel_messages.h"
+#include "form/headless/headless_session.h"
+#include "form/text_lines.h"
+#include "fuzz/fuzz_check.h"
+#include "import/clipboard_lines.h"
+#include "import/import_messages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the window shows after an import.
+struct Window {
+  QString deal, board, dealerZone;
+  std::array<QString, 4> headings;
+  std::array<QString, 16> fields;
+  QStringList lines;
+  friend bool operator==(const Window&, const Window&) = default;
+};
+
+Window windowOf(form::HeadlessSession& s) {
+  MainForm& f = s.form;
+  Window w{f.UDealarray.toText(), f.Edit37->text(), f.Edit38->text(),
+           {f.Label1->caption(), f.Label2->caption(), f.Label3->caption(), f.Label4->caption()},
+           {}, s.lines()};
+  for (int player = 1; player <= 4; ++player)
+    for (int row = 1; row <= 4; ++row) w.fields[4 * (player - 1) + row - 1] = f.suitField(player, row)->text();
+  return w;
+}
+
+bool isCycleText(const QString& text) {
+  for (int board = 1; board <= 16; ++board)
+    if (text == deal::dealerZoneOfBoard(board)) return true;
+  return false;
+}
+
+bool isKnownMessage(const QString& line) {
+  static const QStringList fixed = [] {
+    QStringList m{QString::fromUtf16(import::TooFewLinesMessage), QString::fromUtf16(import::ColorSplitMessage),
+                  QString::fromUtf16(import::CardcountMessage), QString::fromUtf16(diagram::OverThirteenMessage)};
+    for (int position = 1; position <= 4; ++position) m.append(import::handErrorMessage(position));
+    for (int suit = 1; suit <= 4; ++suit)
+      for (QChar card : u"EKDBT98765432"_s) m.append(diagram::duplicateCardMessage(suit, card));
+    for (QString& text : m) text = u"message: "_s + form::HeadlessPlatform::escape(text);
+    return m;
+  }();
+  return fixed.contains(line);
+}
+
+void paste(form::HeadlessSession& s, const QString& text) {
+  s.lines().clear();
+  s.platform.setClipboard(text);
+  s.controls.button(u"Button16"_s)->onClick();
+}
+
+void checkWindow(form::HeadlessSession& s, const QString& pasted) {
+  MainForm& f = s.form;
+  const QString detail = fuzz::shown(pasted);
+  FUZZ_CHECK(!f.U_EditOnChangeOff, detail);
+
+  for (int player = 1; player <= 4; ++player)
+    for (int row = 1; row <= 4; ++row) {
+      const int suit = 5 - row;
+      const QString field = f.suitField(player, row)->text();
+      FUZZ_CHECK(field == f.UDealarray.suitText(player, suit),
+                 detail + QStringLiteral(" player %1 suit %2: ").arg(player).arg(suit) + fuzz::shown(field));
+      for (qsizetype i = 0; i < field.size(); ++i) {
+        FUZZ_CHECK(CardToInt(field.at(i)) != 0, detail + u" field "_s + fuzz::shown(field));
+        if (i > 0) FUZZ_CHECK(CardToInt(field.at(i - 1)) > CardToInt(field.at(i)), detail + u" field "_s + fuzz::shown(field));
+      }
+    }
+  for (int row = 1; row <= 4; ++row) {
+    QString suitCards;
+    for (int player = 1; player <= 4; ++player) suitCards += f.suitField(player, row)->text();
+    for (QChar card : suitCards) FUZZ_CHECK(suitCards.count(card) == 1, detail + u" row "_s + fuzz::shown(suitCards));
+  }
+
+  const QString zone = f.Edit38->text();
+  FUZZ_CHECK(zone.isEmpty() || isCycleText(zone), detail + u" dealer "_s + fuzz::shown(zone));
+  const auto headings = deal::auctionHeadings(zone);
+  FUZZ_CHECK(headings && (*headings == std::array<QString, 4>{f.Label1->caption(), f.Label2->caption(),
+                                                               f.Label3->caption(), f.Label4->caption()}),
+             detail + u" headings for "_s + fuzz::shown(zone));
+  const QString board = f.Edit37->text();
+  if (!board.isEmpty()) {
+    const std::optional<int> value = deal::boardNumber(board);
+    FUZZ_CHECK(value && *value <= 192, detail + u" board "_s + fuzz::shown(board));
+  }
+
+  const QString tooFew = u"message: "_s + form::HeadlessPlatform::escape(QString::fromUtf16(import::TooFewLinesMessage));
+  for (const QString& line : s.lines()) FUZZ_CHECK(isKnownMessage(line), detail + u" shows "_s + fuzz::shown(line));
+  if (s.lines().contains(tooFew)) {
+    FUZZ_CHECK(s.lines() == QStringList{tooFew}, detail + u" shows "_s + fuzz::shown(s.lines()));
+    FUZZ_CHECK(f.UDealarray.dealtCount() == 0, detail);
+  } else {
+    FUZZ_CHECK(f.Memo3->isEmpty(), detail + u" trace "_s + fuzz::shown(f.Memo3->text()));
+  }
+}
+
+// The deal as four hands in a column, suit symbols in front.
+QString columnText(const deal::DealTable& table) {
+  static const char16_t* const symbols[] = {u"\u2660 ", u"\u2665 ", u"\u2666 ", u"\u2663 "};
+  QString text;
+  for (int player = 1; player <= 4; ++player)
+    for (int row = 1; row <= 4; ++row)
+      text += QString::fromUtf16(symbols[row - 1]) + table.suitText(player, 5 - row) + u"\r\n"_s;
+  return text;
+}
+
+void checkLineSteps(const QString& pasted) {
+  static const QStringList markers{u"SP "_s, u"HJ "_s, u"RU "_s, u"KL "_s, u"S "_s, u"H "_s, u"R "_s, u"K "_s};
+  for (const QString& line : import::normalizeLines(text::splitLines(pasted))) {
+    FUZZ_CHECK(text::trimControls(line) == line, fuzz::shown(line));
+    for (const QString& marker : markers) FUZZ_CHECK(!line.contains(marker), fuzz::shown(line));
+    const QString converted = import::convertCardLetters(line);
+    for (const char16_t* gone : {u"10", u"A", u"Q", u"J"})
+      FUZZ_CHECK(!converted.contains(QStringView(gone)), fuzz::shown(line) + u" -> "_s + fuzz::shown(converted));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QString pasted = fuzz::textOf(data, size);
+  checkLineSteps(pasted);
+
+  form::HeadlessSession s;
+  paste(s, pasted);
+  checkWindow(s, pasted);
+  const Window first = windowOf(s);
+
+  paste(s, pasted);
+  checkWindow(s, pasted);
+  FUZZ_CHECK(windowOf(s) == first, fuzz::shown(pasted) + u" differs the second time"_s);
+
+  bool fits = s.form.UDealarray.dealtCount() > 0;
+  for (int player = 1; player <= 4; ++player) fits = fits && s.form.UDealarray.cardCount(player) <= 13;
+  if (fits) {
+    const deal::DealTable dealt = s.form.UDealarray;
+    const QString column = columnText(dealt);
+    paste(s, column);
+    checkWindow(s, column);
+    FUZZ_CHECK(s.form.UDealarray == dealt, fuzz::shown(column) + u" reads "_s + s.form.UDealarray.toText());
+    FUZZ_CHECK(s.lines().isEmpty(), fuzz::shown(column) + u" shows "_s + fuzz::shown(s.lines()));
+  }
+  return 0;
+}
