@@ -146,8 +146,8 @@ const ControlSpec kControls[] = {
 const char16_t* const kNews[] = {
     u"2021-08-21",
     u"*Inds\u00e6tter nu korrekt farve p\u00e5 hjertere og rudere",
-    u"*Pr\u00e6formatteret felt inds\u00e6ttes ved at markere feltet og trykke p\u00e5 knappen "
-    u"\"Pr\u00e6formatter markeret tekst",
+    // The line ends after "tekst", with no closing quotation mark.
+    u"*Pr\u00e6formatteret felt inds\u00e6ttes ved at markere feltet og trykke p\u00e5 knappen \"Pr\u00e6formatter markeret tekst",
     u"2021-07-31",
     u"*Inds\u00e6tter nu <br> i html-kode",
 };

@@ -43,7 +43,7 @@ Answer HeadlessPlatform::question(const QString& text) {
 
 std::optional<QString> HeadlessPlatform::openFile() {
   if (openAnswers_.empty()) return std::nullopt;
-  auto answer = openAnswers_.front();
+  std::optional<QString> answer = std::move(openAnswers_.front());
   openAnswers_.pop_front();
   return answer;
 }

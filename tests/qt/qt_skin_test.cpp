@@ -147,6 +147,12 @@ class QtSkinTest : public QObject {
     action(u"Nyhederprogrammeringslog1"_s)->trigger();
     QVERIFY(shown);
     QCOMPARE(news->size(), QSize(682, 849));
+    const QStringList lines =
+        news->findChild<QPlainTextEdit*>(u"Memo1"_s)->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], u"2021-08-21"_s);
+    QVERIFY(lines[2].endsWith(u"knappen \"Præformatter markeret tekst"_s));
+    QCOMPARE(lines[4], u"*Indsætter nu <br> i html-kode"_s);
   }
 };
 
