@@ -1,5 +1,6 @@
 #include "app/qt_text_controls.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -218,6 +219,9 @@ void QtMemo::setFontSize(int points) {
   QFont font = widget_->font();
   font.setPointSize(points);
   widget_->setFont(font);
+  // Memos that take Tab as a character keep their columns eight characters wide.
+  if (!widget_->tabChangesFocus())
+    widget_->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(u' ') * 8);
 }
 
 }  // namespace qtskin

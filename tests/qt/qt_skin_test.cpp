@@ -136,6 +136,18 @@ class QtSkinTest : public QObject {
     QCOMPARE(widget<QLabel>(u"Label4"_s)->text(), u"Syd"_s);
   }
 
+  // The font menu sets the size of the window, the auction and the article;
+  // the auction's columns stay eight characters wide.
+  void fontMenuSetsTheSizes() {
+    action(u"N102"_s)->trigger();
+    QPlainTextEdit* auction = widget<QPlainTextEdit>(u"Memo8"_s);
+    QCOMPARE(window_->font().pointSize(), 12);
+    QCOMPARE(auction->font().pointSize(), 12);
+    QCOMPARE(widget<QPlainTextEdit>(u"Memo2"_s)->font().pointSize(), 12);
+    QCOMPARE(auction->tabStopDistance(),
+             QFontMetricsF(auction->font()).horizontalAdvance(u' ') * 8);
+  }
+
   // "Nyheder/programmeringslog" shows the news window modally.
   void newsWindowIsModal() {
     QDialog* news = widget<QDialog>(u"Form2"_s);
