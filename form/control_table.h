@@ -24,7 +24,7 @@ struct ControlSpec {
 // In window order; menu items in menu order.
 std::span<const ControlSpec> controlTable();
 
-// The spec of the named control, or nullptr.
+// The entry of the named control, or nullptr.
 const ControlSpec* findControl(const char* name);
 
 // The five lines of the news window.
