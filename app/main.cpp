@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QMenuBar>
-#include <QScreen>
 
 #include "app/main_window.h"
 #include "form/script/script_runner.h"
@@ -27,13 +25,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trumfelo"));
   qtskin::MainWindow window;
-  // Client area 1095 x 857 below the menu bar, centred on the screen.
-  window.resize(1095, 857 + window.menuBar()->sizeHint().height());
-  if (QScreen* screen = window.screen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-  }
+  window.placeOnScreen();
   window.show();
   return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "app/diagram_tab.h"
@@ -23,10 +24,6 @@ MainWindow::MainWindow() {
 
   controls_ = std::make_unique<QtControlSet>(this, newsWindow_);
   platform_ = std::make_unique<QtPlatform>(this, newsWindow_);
-  platform_->closeConfirmed = [this] {
-    closeConfirmed_ = true;
-    close();
-  };
   form_ = std::make_unique<MainForm>(*controls_, platform_->platform());
 }
 
@@ -69,8 +66,18 @@ void MainWindow::buildLayout() {
   setCentralWidget(pages);
 }
 
+void MainWindow::placeOnScreen() {
+  resize(1095, 857 + menuBar()->sizeHint().height());
+  if (QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+// The form decides, and lets a close that "Afslut" has already asked about through.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closeConfirmed_ && !form_->FormCloseQuery()) {
+  if (!form_->FormCloseQuery()) {
     event->ignore();
     return;
   }

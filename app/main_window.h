@@ -17,6 +17,9 @@ class MainWindow : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
   MainForm& form() { return *form_; }
+  // Sizes the client area below the menu bar to 1095 x 857 and centres the
+  // window on its screen.
+  void placeOnScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -28,7 +31,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtControlSet> controls_;
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<MainForm> form_;
-  bool closeConfirmed_ = false;
 };
 
 }  // namespace qtskin

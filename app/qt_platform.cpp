@@ -67,8 +67,6 @@ void QtPlatform::showModal(const QString& windowName) {
   if (windowName == u"Form2") newsWindow_->exec();
 }
 
-void QtPlatform::closeMainWindow() {
-  if (closeConfirmed) closeConfirmed();
-}
+void QtPlatform::closeMainWindow() { mainWindow_->close(); }
 
 }  // namespace qtskin

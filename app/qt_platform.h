@@ -2,8 +2,6 @@
 // The platform of the desktop program: Qt message boxes, native file
 // dialogs, the system clipboard, the default browser and the windows.
 
-#include <functional>
-
 #include <QDialog>
 #include <QWidget>
 
@@ -31,9 +29,6 @@ class QtPlatform : public form::MessageSink,
   void openUrl(const QString& url) override;
   void showModal(const QString& windowName) override;
   void closeMainWindow() override;
-
-  // Set by the main window: closes it without asking again.
-  std::function<void()> closeConfirmed;
 
  private:
   QWidget* mainWindow_;

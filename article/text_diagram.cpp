@@ -32,16 +32,8 @@ QString sign(int suit) { return QString(deal::suitSymbol(suit)) + u' '; }
 // Adds text as lines: every line break in it starts a new line, and a break
 // at the end leaves an empty line after it; an empty text adds one empty line.
 void addLines(QStringList& lines, const QString& text) {
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    if (c != u'\r' && c != u'\n') continue;
-    lines.append(text.mid(start, i - start));
-    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
-    start = i + 1;
-  }
-  lines.append(text.mid(start));
+  lines += text::splitLines(text);
+  if (text.isEmpty() || text.endsWith(u'\r') || text.endsWith(u'\n')) lines.append(QString());
 }
 
 // The players of the bidding-order line, by the dealer letter; empty for any

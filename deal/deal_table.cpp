@@ -1,5 +1,7 @@
 #include "deal/deal_table.h"
 
+#include <QStringList>
+
 #include "deal/card_codec.h"
 #include "deal/numbering.h"
 
@@ -43,6 +45,25 @@ QString DealTable::toText() const {
     }
   }
   return text;
+}
+
+std::optional<DealTable> DealTable::fromText(const QString& text) {
+  const QStringList hands = text.split(u' ');
+  if (hands.size() != 4) return std::nullopt;
+  DealTable table;
+  for (int player = North; player <= South; ++player) {
+    const QString& hand = hands.at(player - 1);
+    if (!hand.startsWith(playerLetter(player) + u':')) return std::nullopt;
+    const QStringList suits = hand.mid(2).split(u'.');
+    if (suits.size() != 4) return std::nullopt;
+    for (int row = 1; row <= 4; ++row)
+      for (QChar c : suits.at(row - 1)) {
+        const int rank = CardToInt(c);
+        if (rank == 0) return std::nullopt;
+        table.setHolder(suitOfRow(row), rank, player);
+      }
+  }
+  return table;
 }
 
 }  // namespace deal

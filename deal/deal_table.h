@@ -2,6 +2,7 @@
 // The deal: who holds each of the 52 cards.
 
 #include <array>
+#include <optional>
 
 #include <QString>
 
@@ -28,6 +29,9 @@ class DealTable {
   // The canonical text form: "N:EK5.D32.T987.643 V:... Ø:... S:...", suits
   // spades to clubs, a void empty.
   QString toText() const;
+  // The deal a canonical text stands for; nothing when the text is not of
+  // that form (four hands N, V, Ø, S of four suits, card letters only).
+  static std::optional<DealTable> fromText(const QString& text);
 
   friend bool operator==(const DealTable&, const DealTable&) = default;
 

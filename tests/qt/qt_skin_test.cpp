@@ -148,6 +148,12 @@ class QtSkinTest : public QObject {
              QFontMetricsF(auction->font()).horizontalAdvance(u' ') * 8);
   }
 
+  // "Afslut" with nothing unsaved closes the main window, asking nothing.
+  void afslutClosesTheWindow() {
+    action(u"Afslut1"_s)->trigger();
+    QVERIFY(!window_->isVisible());
+  }
+
   // "Nyheder/programmeringslog" shows the news window modally.
   void newsWindowIsModal() {
     QDialog* news = widget<QDialog>(u"Form2"_s);

@@ -14,6 +14,7 @@
 #include "deal/numbering.h"
 #include "form/headless/headless_session.h"
 #include "form/text_lines.h"
+#include "tests/unit/article_example.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,19 +23,14 @@ static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-// The worked example's deal, read into the deal table from the suit fields.
-const QString ExampleDeal =
-    u"N:EK5.D32.T987.643 V:DB98.E7.K654.ET2 \u00d8:T76.KBT98..DB985 S:432.654.EDB32.K7"_s;
+using article_example::ExampleDeal;
+using article_example::exampleInput;
 
+// The worked example in the panel: its deal in the fields and the table, and
+// its board, dealer, information fields and auction.
 void putExample(form::HeadlessSession& s) {
-  const QStringList hands = ExampleDeal.split(u' ');
-  s.form.U_EditOnChangeOff = true;
-  for (int player = 1; player <= 4; ++player) {
-    const QStringList suits = hands.at(player - 1).mid(2).split(u'.');
-    for (int row = 1; row <= 4; ++row) s.form.suitField(player, row)->setText(suits.at(row - 1));
-  }
-  s.form.U_EditOnChangeOff = false;
-  s.form.Diagram_DealToUDealarray();
+  s.form.UDealarray = article_example::dealFrom(ExampleDeal);
+  s.form.UDealarray_ToDiagram();
   s.form.Edit37->setText(u"12"_s);
   s.form.Edit38->setText(u"V/NS"_s);
   s.form.Edit33->setText(u"5. maj 2023"_s);
@@ -42,21 +38,7 @@ void putExample(form::HeadlessSession& s) {
   s.form.Edit35->setText(u"Berg - Dahl"_s);
   s.form.Edit36->setText(u"Holm - Krog"_s);
   s.form.Memo8->setText(u"1\u2666      pas     1\u2660      pas"_s);
-  ASSERT_EQ(s.form.UDealarray.toText(), ExampleDeal);
-}
-
-// The same inputs as putExample, for the renderer itself.
-article::DiagramInput exampleInput(const deal::DealTable& table) {
-  article::DiagramInput in;
-  in.deal = table;
-  in.board = u"12"_s;
-  in.dealerZone = u"V/NS"_s;
-  in.date = u"5. maj 2023"_s;
-  in.event = u"Klubaften"_s;
-  in.namesNS = u"Berg - Dahl"_s;
-  in.namesEW = u"Holm - Krog"_s;
-  in.auction = u"1\u2666      pas     1\u2660      pas"_s;
-  return in;
+  ASSERT_EQ(s.text(u"Edit25"_s).text(), u"T76"_s);
 }
 
 void click(form::HeadlessSession& s, const QString& button) { s.controls.button(button)->onClick(); }

@@ -7,6 +7,7 @@
 #include "article/text_diagram.h"
 #include "deal/card_codec.h"
 #include "deal/numbering.h"
+#include "tests/unit/article_example.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,35 +16,10 @@ static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-// A deal from its canonical text "N:EK5.D32.T987.643 V:... Ø:... S:...".
-deal::DealTable dealFrom(const QString& text) {
-  deal::DealTable table;
-  const QStringList hands = text.split(u' ');
-  for (int player = 1; player <= 4; ++player) {
-    const QStringList suits = hands.at(player - 1).mid(2).split(u'.');
-    for (int row = 1; row <= 4; ++row)
-      for (QChar c : suits.at(row - 1)) table.setHolder(deal::suitOfRow(row), CardToInt(c), player);
-  }
-  return table;
-}
+using article_example::ExampleDeal;
+using article_example::dealFrom;
 
-// The deal of the worked example: East is void in diamonds.
-const QString ExampleDeal =
-    u"N:EK5.D32.T987.643 V:DB98.E7.K654.ET2 \u00d8:T76.KBT98..DB985 S:432.654.EDB32.K7"_s;
-
-article::DiagramInput exampleInput() {
-  article::DiagramInput in;
-  in.deal = dealFrom(ExampleDeal);
-  in.board = u"12"_s;
-  in.dealerZone = u"V/NS"_s;
-  in.date = u"5. maj 2023"_s;
-  in.event = u"Klubaften"_s;
-  in.namesNS = u"Berg - Dahl"_s;
-  in.namesEW = u"Holm - Krog"_s;
-  in.auction = u"1\u2666      pas     1\u2660      pas"_s;
-  in.notes = QString();
-  return in;
-}
+article::DiagramInput exampleInput() { return article_example::exampleInput(dealFrom(ExampleDeal)); }
 
 // The closing lines for dealer West with an empty auction and no notes.
 QStringList closingWithEmptyMemos() {

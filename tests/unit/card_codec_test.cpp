@@ -67,4 +67,26 @@ TEST(DealTable, ClearEmptiesEveryCellAndTextShowsTheHands) {
   EXPECT_EQ(table, deal::DealTable{});
 }
 
+TEST(DealTable, FromTextReadsTheCanonicalFormBack) {
+  const struct { const char16_t* text; bool valid; } rows[] = {
+      {u"N:EK5.D32.T987.643 V:DB98.E7.K654.ET2 Ø:T76.KBT98..DB985 S:432.654.EDB32.K7", true},
+      {u"N:... V:... Ø:... S:...", true},
+      {u"N:E... V:... Ø:... S:...T", true},
+      // Not the canonical form.
+      {u"", false},
+      {u"N:... V:... Ø:...", false},
+      {u"V:... N:... Ø:... S:...", false},
+      {u"N:.... V:... Ø:... S:...", false},
+      {u"N:A... V:... Ø:... S:...", false},
+      {u"N:10... V:... Ø:... S:...", false},
+  };
+  for (const auto& row : rows) {
+    const QString text = QString::fromUtf16(row.text);
+    SCOPED_TRACE(text.toStdString());
+    const std::optional<deal::DealTable> table = deal::DealTable::fromText(text);
+    ASSERT_EQ(table.has_value(), row.valid);
+    if (table) EXPECT_EQ(table->toText(), text);
+  }
+}
+
 }  // namespace

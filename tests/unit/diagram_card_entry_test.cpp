@@ -45,15 +45,8 @@ TEST(CardEntry, TakeTypedCards) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(QString::fromUtf16(row.typed).toStdString());
-    deal::DealTable table;
-    // Build the "before" deal from its text form by hand.
     const QString before = QString::fromUtf16(row.before);
-    const QStringList hands = before.split(u' ');
-    for (int player = 1; player <= 4; ++player) {
-      const QStringList suits = hands[player - 1].mid(2).split(u'.');
-      for (int r = 1; r <= 4; ++r)
-        for (QChar c : suits[r - 1]) table.setHolder(deal::suitOfRow(r), diagram::typedCardRank(c), player);
-    }
+    deal::DealTable table = deal::DealTable::fromText(before).value();
     ASSERT_EQ(table.toText(), before);
     diagram::takeTypedCards(table, deal::North, deal::Spades, QString::fromUtf16(row.typed));
     EXPECT_EQ(table.toText(), QString::fromUtf16(row.after));
