@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
+  libdds-dev
+  desktop-file-utils dpkg-dev file
   libgtest-dev
   fonts-dejavu-core
   xvfb xauth python3
