@@ -1,0 +1,144 @@
+#include "paste/card_words.h"
+
+#include "deal/numbering.h"
+
+using namespace Qt::StringLiterals;
+
+namespace paste {
+namespace {
+
+// The word without one colon at its end.
+QStringView withoutColon(QStringView word) {
+  return word.endsWith(u':') ? word.chopped(1) : word;
+}
+
+bool isDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014' || c == u'\u2012' || c == u'\u2212'; }
+
+}  // namespace
+
+int rankOfLetter(QChar c, RankLanguage language) {
+  if (c >= u'2' && c <= u'9') return c.unicode() - u'0';
+  if (c == u'K') return 13;
+  if (c == u'T') return 10;
+  if (language == RankLanguage::English) {
+    if (c == u'A') return 14;
+    if (c == u'Q') return 12;
+    if (c == u'J') return 11;
+  } else {
+    if (c == u'E') return 14;
+    if (c == u'D') return 12;
+    if (c == u'B') return 11;
+  }
+  return 0;
+}
+
+std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language) {
+  if (word.isEmpty()) return std::nullopt;
+  QList<int> ranks;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    if (word.at(i) == u'1' && i + 1 < word.size() && word.at(i + 1) == u'0') {
+      ranks.append(10);
+      ++i;
+      continue;
+    }
+    const int rank = rankOfLetter(word.at(i), language);
+    if (rank == 0) return std::nullopt;
+    ranks.append(rank);
+  }
+  return ranks;
+}
+
+int suitOfSymbol(QChar c) {
+  switch (c.unicode()) {
+    case u'\u2660': case u'\u2664': return deal::Spades;
+    case u'\u2665': case u'\u2661': return deal::Hearts;
+    case u'\u2666': case u'\u2662': return deal::Diamonds;
+    case u'\u2663': case u'\u2667': return deal::Clubs;
+    default: return 0;
+  }
+}
+
+int suitOfWord(QStringView word) {
+  static const struct { const char16_t* word; int suit; } words[] = {
+      {u"spar", deal::Spades},      {u"sp", deal::Spades},         {u"spades", deal::Spades},
+      {u"spade", deal::Spades},     {u"hjerter", deal::Hearts},    {u"hj", deal::Hearts},
+      {u"hearts", deal::Hearts},    {u"heart", deal::Hearts},      {u"ruder", deal::Diamonds},
+      {u"ruter", deal::Diamonds},   {u"ru", deal::Diamonds},       {u"diamonds", deal::Diamonds},
+      {u"diamond", deal::Diamonds}, {u"kl\u00f8r", deal::Clubs},   {u"kl\u00f8ver", deal::Clubs},
+      {u"kl", deal::Clubs},         {u"clubs", deal::Clubs},       {u"club", deal::Clubs},
+  };
+  const QStringView bare = withoutColon(word);
+  if (bare.size() < 2) return 0;
+  for (const auto& entry : words)
+    if (bare.compare(QStringView(entry.word), Qt::CaseInsensitive) == 0) return entry.suit;
+  return 0;
+}
+
+int suitOfLetter(QStringView word, SuitLetters letters) {
+  const QStringView bare = withoutColon(word);
+  if (bare.size() != 1) return 0;
+  switch (bare.at(0).unicode()) {
+    case u'S': return deal::Spades;
+    case u'H': return deal::Hearts;
+    case u'D': return letters == SuitLetters::English ? deal::Diamonds : 0;
+    case u'C': return letters == SuitLetters::English ? deal::Clubs : 0;
+    case u'R': return letters == SuitLetters::Danish ? deal::Diamonds : 0;
+    case u'K': return letters == SuitLetters::Danish ? deal::Clubs : 0;
+    default: return 0;
+  }
+}
+
+bool isVoidWord(QStringView word) {
+  if (word.isEmpty()) return false;
+  bool dashes = true;
+  for (QChar c : word) dashes = dashes && isDash(c);
+  if (dashes) return true;
+  return word.compare(u"void"_s, Qt::CaseInsensitive) == 0 || word.compare(u"renonce"_s, Qt::CaseInsensitive) == 0;
+}
+
+int seatOfWord(QStringView word) {
+  static const struct { const char16_t* word; int player; } words[] = {
+      {u"n", deal::North},      {u"north", deal::North},  {u"nord", deal::North},
+      {u"s", deal::South},      {u"south", deal::South},  {u"syd", deal::South},
+      {u"e", deal::East},       {u"east", deal::East},    {u"\u00f8", deal::East},
+      {u"\u00f8st", deal::East}, {u"w", deal::West},       {u"west", deal::West},
+      {u"v", deal::West},       {u"vest", deal::West},
+  };
+  const QStringView bare = withoutColon(word);
+  for (const auto& entry : words)
+    if (bare.compare(QStringView(entry.word), Qt::CaseInsensitive) == 0) return entry.player;
+  return 0;
+}
+
+int seatOfCompassLetter(QChar c) {
+  switch (c.toLower().unicode()) {
+    case u'n': return deal::North;
+    case u'e': return deal::East;
+    case u's': return deal::South;
+    case u'w': return deal::West;
+    default: return 0;
+  }
+}
+
+std::optional<WrittenHand> handOfSuitLetters(QStringView text) {
+  WrittenHand hand;
+  int suit = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i).toUpper();
+    if (isDash(c)) continue;
+    if (const int letterSuit = suitOfLetter(QStringView(&c, 1), SuitLetters::English)) {
+      suit = letterSuit;
+      continue;
+    }
+    int rank = rankOfLetter(c, RankLanguage::English);
+    if (c == u'1' && i + 1 < text.size() && text.at(i + 1) == u'0') {
+      rank = 10;
+      ++i;
+    }
+    if (rank == 0 || suit == 0) return std::nullopt;
+    hand.ranks[suit].append(rank);
+  }
+  return hand;
+}
+
+}  // namespace paste

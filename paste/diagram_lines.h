@@ -1,0 +1,55 @@
+#pragma once
+// Reading one line of a free-text diagram: its words, and the suit holdings,
+// seat names and other words they make under one way of reading the text.
+
+#include <QList>
+#include <QString>
+
+#include "paste/card_words.h"
+
+namespace paste {
+
+// One word of a line and the column it starts in (tabs to every eighth column).
+struct LineWord {
+  QString text;
+  int column = 0;
+  bool afterWideGap = false;  // two or more blanks or a tab before it
+};
+
+// The words of a line: split at blanks, a suit symbol always a word of its
+// own, a word with a colon after a seat or suit letter split after the colon
+// ("N:AKQ4.J2…" gives "N:" and "AKQ4.J2…"), commas and semicolons at the
+// end of a word dropped.
+QList<LineWord> wordsOf(const QString& line);
+
+// One way of reading the cards of a text: its rank letters, whether single
+// suit letters stand in front of suits and which, and whether suits may be
+// written without any label (four rows in the order spades to clubs).
+struct Reading {
+  RankLanguage ranks = RankLanguage::English;
+  bool suitLetters = false;
+  SuitLetters letters = SuitLetters::English;
+  bool unlabelled = false;
+};
+
+// The cards of one suit as a line writes them.
+struct Holding {
+  int suit = 0;  // 1..4, or 0 for a row without a label
+  QList<int> ranks;
+  int column = 0;
+  int seat = 0;        // the seat named just in front of it, or 0
+  bool wholeHand = false;  // one of the four suits of a dotted hand ("AKQ4.J2.T98.765")
+};
+
+// What one line holds under a reading.
+struct DiagramLine {
+  QList<Holding> holdings;
+  QList<int> seatLabels;  // a line of seat names alone ("West    East"), left to right
+  bool prose = false;     // words that belong to no diagram: the holdings do not count
+  bool hasLabelledSuit = false;
+};
+
+// The holdings, seat names and prose of a line under the reading.
+DiagramLine readDiagramLine(const QList<LineWord>& words, const Reading& reading);
+
+}  // namespace paste

@@ -1,0 +1,140 @@
+#include "paste/free_text_reader.h"
+
+#include "deal/numbering.h"
+#include "form/text_lines.h"
+#include "paste/deal_headers.h"
+#include "paste/diagram_hands.h"
+#include "paste/diagram_layout.h"
+#include "paste/diagram_lines.h"
+#include "paste/paste_messages.h"
+#include "paste/written_deal.h"
+
+namespace paste {
+namespace {
+
+// The text split once: the words of every line (header words blanked), what
+// each line says about the board, and the lines that hold a board number.
+struct PreparedText {
+  QList<QList<LineWord>> words;
+  QList<BoardFacts> facts;
+  QList<int> boardLines;
+  bool suitMarks = false;  // a suit symbol or suit word stands somewhere
+};
+
+PreparedText prepare(const QString& text) {
+  PreparedText prepared;
+  const QStringList lines = text::splitLines(text);
+  prepared.words.reserve(lines.size());
+  prepared.facts.reserve(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const LineHeaders headers = headersOfLine(lines.at(i));
+    if (headers.facts.board) prepared.boardLines.append(int(i));
+    prepared.facts.append(headers.facts);
+    prepared.words.append(wordsOf(headers.rest));
+    for (const LineWord& w : prepared.words.last())
+      prepared.suitMarks = prepared.suitMarks || (w.text.size() == 1 && suitOfSymbol(w.text.at(0))) ||
+                           suitOfWord(w.text) != 0;
+  }
+  return prepared;
+}
+
+// What one reading finds.
+struct ReadingResult {
+  PasteReading reading;
+  int handsFound = 0;
+};
+
+// The facts of the lines from `from` to `to` (both included), later lines
+// overriding earlier ones.
+BoardFacts factsOf(const PreparedText& prepared, int from, int to) {
+  BoardFacts facts;
+  for (int i = std::max(from, 0); i <= to && i < prepared.facts.size(); ++i) {
+    const BoardFacts& f = prepared.facts.at(i);
+    if (f.board) facts.board = f.board;
+    if (f.dealer != deal::Nobody) facts.dealer = f.dealer;
+    if (!f.vulnerability.isEmpty()) facts.vulnerability = f.vulnerability;
+  }
+  return facts;
+}
+
+ReadingResult readAs(const PreparedText& prepared, const Reading& reading) {
+  HandAssembler assembler;
+  for (qsizetype i = 0; i < prepared.words.size(); ++i)
+    assembler.addLine(int(i), readDiagramLine(prepared.words.at(i), reading));
+  const QList<LaidDiagram> diagrams = layDiagrams(assembler.finish(), prepared.boardLines);
+  ReadingResult result;
+  for (const LaidDiagram& d : diagrams) result.handsFound += d.handCount;
+  if (diagrams.isEmpty()) {
+    result.reading = refusal(QString::fromUtf16(NothingFoundMessage));
+    return result;
+  }
+  auto refuse = [&](qsizetype index, const QString& problem) {
+    result.reading = refusal(diagrams.size() > 1 ? inGameMessage(int(index) + 1, problem) : problem);
+    return result;
+  };
+  int previousEnd = -1;
+  for (qsizetype k = 0; k < diagrams.size(); ++k) {
+    const LaidDiagram& d = diagrams.at(k);
+    if (!d.problem.isEmpty()) return refuse(k, d.problem);
+    const CheckedDeal checked = checkDeal(d.deal);
+    if (!checked.problem.isEmpty()) return refuse(k, checked.problem);
+    if (checked.deal.dealtCount() == 0) return refuse(k, QString::fromUtf16(NothingFoundMessage));
+    const bool last = k + 1 == diagrams.size();
+    const BoardFacts facts =
+        factsOf(prepared, previousEnd + 1, last ? int(prepared.facts.size()) - 1 : d.lastLine);
+    previousEnd = d.lastLine;
+    deal::GameContents game;
+    game.deal = checked.deal;
+    game.board = boardText(facts);
+    game.dealerZone = dealerZoneText(facts);
+    result.reading.games.append(game);
+  }
+  return result;
+}
+
+bool sameDeals(const PasteReading& a, const PasteReading& b) {
+  if (a.games.size() != b.games.size()) return false;
+  for (qsizetype i = 0; i < a.games.size(); ++i)
+    if (!(a.games.at(i).deal == b.games.at(i).deal)) return false;
+  return true;
+}
+
+// The readings worth trying: suit symbols or words make suit letters
+// needless; without them every pairing of rank and suit letters is tried.
+QList<Reading> labelledReadings(bool suitMarks) {
+  using R = RankLanguage;
+  using S = SuitLetters;
+  if (suitMarks) return {Reading{R::English, false, S::English, false}, Reading{R::Danish, false, S::English, false}};
+  return {Reading{R::English, true, S::English, false}, Reading{R::Danish, true, S::Danish, false},
+          Reading{R::English, true, S::Danish, false}, Reading{R::Danish, true, S::English, false}};
+}
+
+}  // namespace
+
+PasteReading readFreeText(const QString& text) {
+  const PreparedText prepared = prepare(text);
+  QList<ReadingResult> results;
+  for (const Reading& reading : labelledReadings(prepared.suitMarks)) results.append(readAs(prepared, reading));
+  bool anyHands = false;
+  for (const ReadingResult& r : results) anyHands = anyHands || r.handsFound > 0;
+  if (!anyHands && !prepared.suitMarks) {
+    results.clear();
+    for (RankLanguage ranks : {RankLanguage::English, RankLanguage::Danish})
+      results.append(readAs(prepared, Reading{ranks, false, SuitLetters::English, true}));
+  }
+  const ReadingResult* chosen = nullptr;
+  const ReadingResult* best = nullptr;
+  for (const ReadingResult& r : results) {
+    if (r.reading.problem.isEmpty()) {
+      if (chosen && !sameDeals(chosen->reading, r.reading)) return refusal(QString::fromUtf16(AmbiguousMessage));
+      if (!chosen) chosen = &r;
+    } else if (!best || r.handsFound > best->handsFound) {
+      best = &r;
+    }
+  }
+  if (chosen) return chosen->reading;
+  if (best) return best->reading;
+  return refusal(QString::fromUtf16(NothingFoundMessage));
+}
+
+}  // namespace paste
