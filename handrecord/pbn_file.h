@@ -1,0 +1,88 @@
+#pragma once
+// A PBN file as read: the lines before the first game, then the games, each
+// with the exact text it was read from and what that text holds.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "handrecord/pbn_text_codec.h"
+
+namespace handrecord {
+
+// A word, call, card or quoted string of a section, with its line.
+struct PbnToken {
+  QString text;      // a string's value without its quotes, unescaped
+  int line = 0;
+  bool quoted = false;
+
+  friend bool operator==(const PbnToken&, const PbnToken&) = default;
+};
+
+// A tag pair and the section of data that follows it (the calls after
+// [Auction], the cards after [Play], the rows of a table), if any.
+struct PbnTag {
+  QString name;
+  QString value;     // unescaped; a "#" resolved from the previous game
+  QString rawValue;  // unescaped, as written ("#" stays "#")
+  int line = 0;
+  // Offsets in the game's source: the '[', just after the ']', and just after
+  // the last token of its section (== end without one).
+  qsizetype start = 0;
+  qsizetype end = 0;
+  qsizetype dataEnd = 0;
+  QList<PbnToken> data;
+
+  friend bool operator==(const PbnTag&, const PbnTag&) = default;
+};
+
+// A commentary {…} or a rest of a line after ';', without its marks.
+struct PbnCommentary {
+  QString text;
+  int line = 0;
+
+  friend bool operator==(const PbnCommentary&, const PbnCommentary&) = default;
+};
+
+// Something of a game that could not be read, with its line in the file.
+struct PbnProblem {
+  int line = 0;
+  QString text;  // what is wrong, in Danish, without board and line
+
+  friend bool operator==(const PbnProblem&, const PbnProblem&) = default;
+};
+
+struct PbnGame {
+  // The exact text of the game: from its first line up to the first line of
+  // the next game, the empty lines after it included.
+  QString source;
+  int firstLine = 0;  // 1 = the first line of the file
+  QList<PbnTag> tags;  // in the order of the text, repeated names included
+  QList<PbnCommentary> commentary;
+  QStringList percentLines;  // the '%' lines inside the game, '%' included
+  QList<PbnProblem> problems;  // in the order found
+  // The offset in source just after the game's last line of content (its
+  // line break included when it has one); the empty lines and anything else
+  // up to the next game follow it.
+  qsizetype contentEnd = 0;
+  // True when the program has edited the game's text since it was read.
+  bool changed = false;
+
+  // The first tag of that name (case-sensitive, as PBN names are); nullptr
+  // when the game has none.
+  const PbnTag* tag(const QString& name) const;
+  // The value of the first tag of that name; "" when there is none.
+  QString tagValue(const QString& name) const;
+
+  friend bool operator==(const PbnGame&, const PbnGame&) = default;
+};
+
+struct PbnFile {
+  TextFormat format;
+  QString header;  // everything before the first game
+  QList<PbnGame> games;
+
+  friend bool operator==(const PbnFile&, const PbnFile&) = default;
+};
+
+}  // namespace handrecord

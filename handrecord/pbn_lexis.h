@@ -1,0 +1,51 @@
+#pragma once
+// The characters that shape a PBN text, shared by the splitting of a file
+// into games and the reading of one game, so that both agree on every byte.
+
+#include <QChar>
+#include <QString>
+
+namespace handrecord::lexis {
+
+inline bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
+
+// Blanks and other control characters, line breaks excepted.
+inline bool isBlank(QChar c) { return c.unicode() <= u' ' && !isLineBreak(c); }
+
+// The end of the line that starts at or before `from` (the index of its
+// line break, or the text's size).
+inline qsizetype lineEnd(const QString& s, qsizetype from) {
+  while (from < s.size() && !isLineBreak(s[from])) ++from;
+  return from;
+}
+
+// The index after the line break at `at` (CR LF counts as one).
+inline qsizetype afterBreak(const QString& s, qsizetype at) {
+  if (at >= s.size()) return at;
+  if (s[at] == u'\r' && at + 1 < s.size() && s[at + 1] == u'\n') return at + 2;
+  return at + 1;
+}
+
+// True when the line from `start` to `end` holds nothing but blanks.
+inline bool isBlankLine(const QString& s, qsizetype start, qsizetype end) {
+  for (qsizetype i = start; i < end; ++i)
+    if (!isBlank(s[i])) return false;
+  return true;
+}
+
+// The index just after a quoted string whose opening quote is at `at`, or -1
+// when the line ends first. Inside, \" and \\ stand for one character.
+inline qsizetype stringEnd(const QString& s, qsizetype at) {
+  for (qsizetype i = at + 1; i < s.size(); ++i) {
+    const QChar c = s[i];
+    if (isLineBreak(c)) return -1;
+    if (c == u'\\' && i + 1 < s.size() && (s[i + 1] == u'"' || s[i + 1] == u'\\')) {
+      ++i;
+    } else if (c == u'"') {
+      return i + 1;
+    }
+  }
+  return -1;
+}
+
+}  // namespace handrecord::lexis

@@ -1,0 +1,60 @@
+#include "handrecord/pbn_tag_edit.h"
+
+#include "handrecord/pbn_escape.h"
+#include "handrecord/pbn_lexis.h"
+#include "handrecord/pbn_reader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace handrecord {
+
+namespace {
+
+// The tag pair and its section lines, each section line after a line break.
+QString tagText(const PbnTagSetting& setting, const QString& br) {
+  QString text = pbnTagPair(setting.name, setting.value);
+  for (const QString& line : setting.section) text += br + line;
+  return text;
+}
+
+// Where new tags go: the start of the line of the first [Auction] or [Play],
+// else the end of the game's content.
+qsizetype insertionPoint(const PbnGame& game) {
+  for (const PbnTag& tag : game.tags) {
+    if (tag.name == u"Auction" || tag.name == u"Play") {
+      qsizetype at = tag.start;
+      while (at > 0 && !lexis::isLineBreak(game.source[at - 1])) --at;
+      return at;
+    }
+  }
+  return game.contentEnd;
+}
+
+// The game's source with one setting applied.
+QString applied(const PbnGame& game, const PbnTagSetting& setting, const QString& br) {
+  QString source = game.source;
+  if (const PbnTag* tag = game.tag(setting.name)) {
+    const qsizetype end = setting.section.isEmpty() ? tag->end : tag->dataEnd;
+    return source.replace(tag->start, end - tag->start, tagText(setting, br));
+  }
+  const qsizetype at = insertionPoint(game);
+  QString added = tagText(setting, br) + br;
+  if (at > 0 && !lexis::isLineBreak(source[at - 1])) added.prepend(br);
+  return source.insert(at, added);
+}
+
+}  // namespace
+
+void setPbnTags(PbnFile& file, qsizetype index, const QList<PbnTagSetting>& settings) {
+  if (index < 0 || index >= file.games.size()) return;
+  const PbnGame* previous = index > 0 ? &file.games[index - 1] : nullptr;
+  PbnGame game = file.games[index];
+  for (const PbnTagSetting& setting : settings) {
+    game = readPbnGame(applied(game, setting, file.format.lineBreak), game.firstLine, previous);
+  }
+  game.changed = true;
+  file.games[index] = game;
+  resolveRepeatedValues(file, index + 1);
+}
+
+}  // namespace handrecord
