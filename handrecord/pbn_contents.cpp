@@ -154,7 +154,7 @@ class ContentsReader {
   static bool readCallToken(const QString& token, QStringList& cells, qsizetype firstCall) {
     static const QRegularExpression callForm(u"^(AP|PASS|XX|X|[1-7](?:NT|C|D|H|S))"_s,
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression markForm(u"^(=(\\d+)=|!!|!\\?|\\?!|\\?\\?|!|\\?|\\+|\\*|-|\\$\\d+|\\^\\d+)"_s);
+    static const QRegularExpression markForm(u"(=(\\d+)=|!!|!\\?|\\?!|\\?\\?|!|\\?|\\+|\\*|-|\\$\\d+|\\^\\d+)"_s);
     qsizetype at = 0;
     const QRegularExpressionMatch call = callForm.match(token);
     if (call.hasMatch()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "handrecord/auction_calls.h"
+#include "tests/unit/handrecord_fixtures.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handrecord/pbn_text_codec.h"
+#include "tests/unit/handrecord_fixtures.h"
 
 using namespace Qt::StringLiterals;
 using handrecord::TextEncoding;
