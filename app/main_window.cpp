@@ -77,7 +77,7 @@ void MainWindow::placeOnScreen() {
 
 // The form decides, and lets a close that "Afslut" has already asked about through.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!form_->FormCloseQuery()) {
+  if (!form_->mayClose()) {
     event->ignore();
     return;
   }

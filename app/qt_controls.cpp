@@ -14,13 +14,13 @@ namespace qtskin {
 QtPanel::QtPanel(QLabel* widget) : widget_(widget) {
   widget_->installEventFilter(this);
   widget_->setAutoFillBackground(true);
-  setColor(form::PanelColor::Window);
+  setColor(ui::PanelColor::Window);
 }
 
-void QtPanel::setColor(form::PanelColor color) {
+void QtPanel::setColor(ui::PanelColor color) {
   color_ = color;
   QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Window, color == form::PanelColor::Yellow
+  palette.setColor(QPalette::Window, color == ui::PanelColor::Yellow
                                          ? QColor(255, 255, 0)
                                          : widget_->style()->standardPalette().color(QPalette::Window));
   widget_->setPalette(palette);

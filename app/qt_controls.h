@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "form/controls.h"
+#include "ui/controls.h"
 
 namespace qtskin {
 
-class QtLabel : public form::Label {
+class QtLabel : public ui::Label {
  public:
   explicit QtLabel(QLabel* widget) : widget_(widget) {}
   QString caption() const override { return widget_->text(); }
@@ -25,20 +25,20 @@ class QtLabel : public form::Label {
 };
 
 // A direction mark: a small framed square whose background is its state.
-class QtPanel : public QObject, public form::Panel {
+class QtPanel : public QObject, public ui::Panel {
  public:
   explicit QtPanel(QLabel* widget);
   QString caption() const override { return widget_->text(); }
-  form::PanelColor color() const override { return color_; }
-  void setColor(form::PanelColor color) override;
+  ui::PanelColor color() const override { return color_; }
+  void setColor(ui::PanelColor color) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* widget_;
-  form::PanelColor color_ = form::PanelColor::Window;
+  ui::PanelColor color_ = ui::PanelColor::Window;
 };
 
-class QtButton : public form::Button {
+class QtButton : public ui::Button {
  public:
   explicit QtButton(QPushButton* widget);
   QString caption() const override { return widget_->text(); }
@@ -49,7 +49,7 @@ class QtButton : public form::Button {
 
 // A menu item keeps its own tick: choosing an item changes its tick only
 // through its operation.
-class QtMenuItem : public form::MenuItem {
+class QtMenuItem : public ui::MenuItem {
  public:
   explicit QtMenuItem(QAction* action);
   QString caption() const override { return action_->text(); }
@@ -61,7 +61,7 @@ class QtMenuItem : public form::MenuItem {
   bool checked_;
 };
 
-class QtWindow : public form::Window {
+class QtWindow : public ui::Window {
  public:
   explicit QtWindow(QWidget* widget) : widget_(widget) {}
   QString caption() const override { return widget_->windowTitle(); }
@@ -79,26 +79,26 @@ auto* findByName(Map& map, const QString& name) {
   return it == map.end() ? nullptr : it->second.get();
 }
 
-class QtControlSet : public form::ControlSet {
+class QtControlSet : public ui::ControlSet {
  public:
   // Finds every control of the control table among the children of the two
   // windows (and the main window's actions) by object name.
   QtControlSet(QWidget* mainWindow, QWidget* newsWindow);
 
-  form::TextControl* text(const QString& name) override { return findByName(texts_, name); }
-  form::Label* label(const QString& name) override { return findByName(labels_, name); }
-  form::Panel* panel(const QString& name) override { return findByName(panels_, name); }
-  form::Button* button(const QString& name) override { return findByName(buttons_, name); }
-  form::MenuItem* menuItem(const QString& name) override { return findByName(menuItems_, name); }
-  form::Window* window(const QString& name) override { return findByName(windows_, name); }
+  ui::TextControl* text(const QString& name) override { return findByName(texts_, name); }
+  ui::Label* label(const QString& name) override { return findByName(labels_, name); }
+  ui::Panel* panel(const QString& name) override { return findByName(panels_, name); }
+  ui::Button* button(const QString& name) override { return findByName(buttons_, name); }
+  ui::MenuItem* menuItem(const QString& name) override { return findByName(menuItems_, name); }
+  ui::Window* window(const QString& name) override { return findByName(windows_, name); }
 
  private:
-  std::map<QString, std::unique_ptr<form::TextControl>> texts_;
-  std::map<QString, std::unique_ptr<form::Label>> labels_;
+  std::map<QString, std::unique_ptr<ui::TextControl>> texts_;
+  std::map<QString, std::unique_ptr<ui::Label>> labels_;
   std::map<QString, std::unique_ptr<QtPanel>> panels_;
-  std::map<QString, std::unique_ptr<form::Button>> buttons_;
-  std::map<QString, std::unique_ptr<form::MenuItem>> menuItems_;
-  std::map<QString, std::unique_ptr<form::Window>> windows_;
+  std::map<QString, std::unique_ptr<ui::Button>> buttons_;
+  std::map<QString, std::unique_ptr<ui::MenuItem>> menuItems_;
+  std::map<QString, std::unique_ptr<ui::Window>> windows_;
 };
 
 }  // namespace qtskin

@@ -24,7 +24,7 @@ void QtPlatform::error(const QString& text) {
   QMessageBox::critical(mainWindow_, mainWindow_->windowTitle(), text);
 }
 
-form::Answer QtPlatform::question(const QString& text) {
+ui::Answer QtPlatform::question(const QString& text) {
   QMessageBox box(QMessageBox::Question, mainWindow_->windowTitle(), text, QMessageBox::NoButton,
                   mainWindow_);
   QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
@@ -33,9 +33,9 @@ form::Answer QtPlatform::question(const QString& text) {
   box.setDefaultButton(yes);
   box.setEscapeButton(cancel);
   box.exec();
-  if (box.clickedButton() == yes) return form::Answer::Yes;
-  if (box.clickedButton() == no) return form::Answer::No;
-  return form::Answer::Cancel;
+  if (box.clickedButton() == yes) return ui::Answer::Yes;
+  if (box.clickedButton() == no) return ui::Answer::No;
+  return ui::Answer::Cancel;
 }
 
 std::optional<QString> QtPlatform::openFile() {
@@ -63,9 +63,7 @@ void QtPlatform::setText(const QString& text) { QGuiApplication::clipboard()->se
 
 void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
-void QtPlatform::showModal(const QString& windowName) {
-  if (windowName == u"Form2") newsWindow_->exec();
-}
+void QtPlatform::showNewsWindow() { newsWindow_->exec(); }
 
 void QtPlatform::closeMainWindow() { mainWindow_->close(); }
 

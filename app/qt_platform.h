@@ -5,35 +5,35 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "form/platform.h"
+#include "ui/platform.h"
 
 namespace qtskin {
 
-class QtPlatform : public form::MessageSink,
-                   public form::FileDialogs,
-                   public form::Clipboard,
-                   public form::Browser,
-                   public form::WindowHost {
+class QtPlatform : public ui::MessageSink,
+                   public ui::FileDialogs,
+                   public ui::Clipboard,
+                   public ui::Browser,
+                   public ui::WindowHost {
  public:
   QtPlatform(QWidget* mainWindow, QDialog* newsWindow);
-  form::Platform& platform() { return platform_; }
+  ui::Platform& platform() { return platform_; }
 
   void message(const QString& text) override;
   void error(const QString& text) override;
-  form::Answer question(const QString& text) override;
+  ui::Answer question(const QString& text) override;
   std::optional<QString> openFile() override;
   std::optional<QString> saveFile(const QString& filterName, const QString& pattern,
                                   const QString& defaultSuffix) override;
   QString text() override;
   void setText(const QString& text) override;
   void openUrl(const QString& url) override;
-  void showModal(const QString& windowName) override;
+  void showNewsWindow() override;
   void closeMainWindow() override;
 
  private:
   QWidget* mainWindow_;
   QDialog* newsWindow_;
-  form::Platform platform_;
+  ui::Platform platform_;
 };
 
 }  // namespace qtskin

@@ -6,25 +6,25 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace qtskin {
 namespace {
 
-form::Key releasedKey(const QKeyEvent* event) {
+ui::Key releasedKey(const QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Backspace: return form::Key::Backspace;
+    case Qt::Key_Backspace: return ui::Key::Backspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return form::Key::Enter;
-    case Qt::Key_Tab: return form::Key::Tab;
-    case Qt::Key_Shift: return form::Key::Shift;
-    case Qt::Key_Left: return form::Key::Left;
-    case Qt::Key_Right: return form::Key::Right;
-    case Qt::Key_Up: return form::Key::Up;
-    case Qt::Key_Down: return form::Key::Down;
-    case Qt::Key_Home: return form::Key::Home;
-    case Qt::Key_End: return form::Key::End;
-    default: return event->text().isEmpty() ? form::Key::Other : form::Key::Character;
+    case Qt::Key_Enter: return ui::Key::Enter;
+    case Qt::Key_Tab: return ui::Key::Tab;
+    case Qt::Key_Shift: return ui::Key::Shift;
+    case Qt::Key_Left: return ui::Key::Left;
+    case Qt::Key_Right: return ui::Key::Right;
+    case Qt::Key_Up: return ui::Key::Up;
+    case Qt::Key_Down: return ui::Key::Down;
+    case Qt::Key_Home: return ui::Key::Home;
+    case Qt::Key_End: return ui::Key::End;
+    default: return event->text().isEmpty() ? ui::Key::Other : ui::Key::Character;
   }
 }
 
@@ -39,7 +39,7 @@ QChar typedCharacter(const QKeyEvent* event) {
 
 }  // namespace
 
-KeyForwarder::KeyForwarder(QWidget* widget, form::TextControl& control) : control_(control) {
+KeyForwarder::KeyForwarder(QWidget* widget, ui::TextControl& control) : control_(control) {
   widget->installEventFilter(this);
 }
 

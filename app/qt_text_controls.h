@@ -10,24 +10,24 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include "form/controls.h"
+#include "ui/controls.h"
 
 namespace qtskin {
 
 // Key events of a widget, forwarded to the form's key handlers.
 class KeyForwarder : public QObject {
  public:
-  KeyForwarder(QWidget* widget, form::TextControl& control);
+  KeyForwarder(QWidget* widget, ui::TextControl& control);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Inserts a replaced character at the widget's caret.
   std::function<void(const QString&)> insert;
 
  private:
-  form::TextControl& control_;
+  ui::TextControl& control_;
 };
 
-class QtEdit : public form::TextControl {
+class QtEdit : public ui::TextControl {
  public:
   explicit QtEdit(QLineEdit* widget);
 
@@ -55,7 +55,7 @@ class QtEdit : public form::TextControl {
   bool setting_ = false;
 };
 
-class QtMemo : public form::TextControl {
+class QtMemo : public ui::TextControl {
  public:
   explicit QtMemo(QPlainTextEdit* widget);
 

@@ -2,7 +2,7 @@
 
 #include <QStringDecoder>
 
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace article {
 namespace {

@@ -1,7 +1,7 @@
 #include "article/card_symbols.h"
 
 #include "deal/numbering.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace article {
 namespace {

@@ -5,7 +5,7 @@
 #include "article/article_messages.h"
 #include "deal/card_codec.h"
 #include "deal/numbering.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace article {
 namespace {

@@ -26,7 +26,7 @@ BENCHMARK(BM_AnalyseConstraintLine)->Apply(bench::upTo10MB);
 void BM_ConstraintLineInWindow(benchmark::State& state) {
   const QString line = bench::constraintLine(state.range(0));
   form::HeadlessSession s([](const QString&) {});
-  s.form.Memo1->setText(line);
+  s.controls.text(QStringLiteral("Memo1"))->setText(line);
   for (auto _ : state) s.controls.button(u"Button5"_s)->onClick();
   bench::countInput(state, line.toUtf8().size());
 }
@@ -48,7 +48,7 @@ BENCHMARK(BM_NumberLine)->Apply(bench::upTo10MB);
 void BM_NumberLineInWindow(benchmark::State& state) {
   const QString line = bench::numberLine(state.range(0));
   form::HeadlessSession s([](const QString&) {});
-  s.form.Memo1->setText(line);
+  s.controls.text(QStringLiteral("Memo1"))->setText(line);
   for (auto _ : state) s.controls.button(u"Button1"_s)->onClick();
   bench::countInput(state, line.toUtf8().size());
 }

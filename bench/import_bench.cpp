@@ -24,7 +24,7 @@ void BM_PasteDeal(benchmark::State& state) {
   form::HeadlessSession s([](const QString&) {});
   s.platform.setClipboard(text);
   for (auto _ : state) s.controls.button(u"Button16"_s)->onClick();
-  if (s.form.UDealarray.dealtCount() != 52) state.SkipWithError("the deal was not read");
+  if (s.form.panel.deal().dealtCount() != 52) state.SkipWithError("the deal was not read");
   bench::countInput(state, text.toUtf8().size());
 }
 BENCHMARK(BM_PasteDeal)->Apply(bench::upTo10MB);

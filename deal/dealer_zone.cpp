@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 using namespace Qt::StringLiterals;
 

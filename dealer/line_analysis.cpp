@@ -3,7 +3,7 @@
 #include "dealer/dealer_messages.h"
 #include "dealer/phrase_classifier.h"
 #include "dealer/whole_number.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace dealer {
 

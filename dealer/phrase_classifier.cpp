@@ -5,7 +5,7 @@
 #include "dealer/dealer_messages.h"
 #include "dealer/keyword_table.h"
 #include "dealer/whole_number.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 namespace dealer {
 
-bool replaySteps(const Steps& steps, form::TextControl& output, form::MessageSink& messages,
+bool replaySteps(const Steps& steps, ui::TextControl& output, ui::MessageSink& messages,
                  UserChoices& UC) {
   QStringList pending;
   const auto flush = [&] {

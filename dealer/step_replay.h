@@ -3,8 +3,8 @@
 
 #include "dealer/dealer_steps.h"
 #include "dealer/user_choices.h"
-#include "form/controls.h"
-#include "form/platform.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
 
 namespace dealer {
 
@@ -13,7 +13,7 @@ namespace dealer {
 // Lines that follow one another without a message between them reach the memo
 // in one append. Returns false when an Error step was carried out (it is then
 // the last step of its list).
-bool replaySteps(const Steps& steps, form::TextControl& output, form::MessageSink& messages,
+bool replaySteps(const Steps& steps, ui::TextControl& output, ui::MessageSink& messages,
                  UserChoices& UC);
 
 }  // namespace dealer

@@ -154,8 +154,6 @@ const char16_t* const kNews[] = {
 
 }  // namespace
 
-const char16_t* const UserGuideUrl = u"https://www.zuruvaz.dk/?page_id=2";
-
 std::span<const ControlSpec> controlTable() { return kControls; }
 
 const ControlSpec* findControl(const char* name) {

@@ -30,7 +30,4 @@ const ControlSpec* findControl(const char* name);
 // The five lines of the news window.
 std::span<const char16_t* const> newsLines();
 
-// The address of the user guide, opened by "Brugsvejledning".
-extern const char16_t* const UserGuideUrl;
-
 }  // namespace form

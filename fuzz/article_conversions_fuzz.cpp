@@ -10,7 +10,7 @@
 #include "article/card_symbols.h"
 #include "article/html_export.h"
 #include "article/preformat.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace Qt::StringLiterals;

@@ -24,7 +24,7 @@
 #include "dealer/phrase_classifier.h"
 #include "dealer/whole_number.h"
 #include "form/headless/headless_session.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace Qt::StringLiterals;
@@ -134,9 +134,9 @@ Steps checkLine(const QString& line) {
 void checkWindowRun(const QString& memo, const Steps& firstLine) {
   static form::HeadlessSession s;
   s.lines().clear();
-  s.form.Edit3->setText(u"1"_s);
-  s.form.Memo1->setText(memo);
-  s.form.Button5->onClick();
+  s.controls.text(QStringLiteral("Edit3"))->setText(u"1"_s);
+  s.controls.text(QStringLiteral("Memo1"))->setText(memo);
+  s.controls.button(u"Button5"_s)->onClick();
 
   QStringList expected;
   int listings = 0;
@@ -146,9 +146,9 @@ void checkWindowRun(const QString& memo, const Steps& firstLine) {
     if (step.kind == StepKind::ListRecord) ++listings;
   }
   FUZZ_CHECK(s.lines() == expected, fuzz::shown(s.lines()) + u" vs "_s + fuzz::shown(expected));
-  const qsizetype memoLines = s.form.Memo10->isEmpty() ? 0 : text::splitLines(s.form.Memo10->text()).size();
+  const qsizetype memoLines = s.controls.text(QStringLiteral("Memo10"))->isEmpty() ? 0 : text::splitLines(s.controls.text(QStringLiteral("Memo10"))->text()).size();
   FUZZ_CHECK(memoLines == 29 * listings, QStringLiteral("%1 lines for %2 listings").arg(memoLines).arg(listings));
-  FUZZ_CHECK(!s.form.U_EditOnChangeOff, QString());
+  FUZZ_CHECK(!s.form.panel.cardEntrySilenced(), QString());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 #include "deal/dealer_zone.h"
 #include "form/headless/headless_session.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace Qt::StringLiterals;
@@ -31,9 +31,9 @@ namespace {
 
 using Headings = std::array<QString, 4>;
 
-Headings headingsOf(MainForm& form) {
-  return {form.Label1->caption(), form.Label2->caption(), form.Label3->caption(),
-          form.Label4->caption()};
+Headings headingsOf(form::HeadlessSession& s) {
+  return {s.controls.label(u"Label1"_s)->caption(), s.controls.label(u"Label2"_s)->caption(), s.controls.label(u"Label3"_s)->caption(),
+          s.controls.label(u"Label4"_s)->caption()};
 }
 
 bool isDealerLetter(QChar c) { return c == u'N' || c == u'S' || c == u'V' || c == u'\u00d8'; }
@@ -57,16 +57,15 @@ Headings expectedHeadings(QChar dealer) {
 }
 
 void checkField(form::HeadlessSession& s, const Headings& headingsBefore, const QString& key) {
-  MainForm& form = s.form;
-  const QString text = form.Edit38->text();
+  const QString text = s.controls.text(u"Edit38"_s)->text();
   const QString detail = u"after key "_s + fuzz::shown(key) + u": "_s + fuzz::shown(text);
-  FUZZ_CHECK(!form.U_EditOnChangeOff, detail);
+  FUZZ_CHECK(!s.form.panel.cardEntrySilenced(), detail);
 
   const QString working = text::trimControls(text).toUpper();
   FUZZ_CHECK(working.size() != 3, detail);
   FUZZ_CHECK(!(working.size() == 1 && isDealerLetter(working.at(0))), detail);
 
-  const Headings headings = headingsOf(form);
+  const Headings headings = headingsOf(s);
   if (text.isEmpty())
     FUZZ_CHECK(headings == Headings{}, detail);
   else if (isDealerLetter(text.at(0)))
@@ -74,19 +73,18 @@ void checkField(form::HeadlessSession& s, const Headings& headingsBefore, const 
   else
     FUZZ_CHECK(headings == headingsBefore, detail + u" headings "_s + headings[0]);
 
-  form.Edit38Change();
-  FUZZ_CHECK(form.Edit38->text() == text, detail + u" becomes "_s + fuzz::shown(form.Edit38->text()));
-  FUZZ_CHECK(headingsOf(form) == headings, detail);
+  s.form.panel.editDealerZone();
+  FUZZ_CHECK(s.controls.text(u"Edit38"_s)->text() == text, detail + u" becomes "_s + fuzz::shown(s.controls.text(u"Edit38"_s)->text()));
+  FUZZ_CHECK(headingsOf(s) == headings, detail);
 }
 
 // The focus enters the field: an empty field with a board number beside it
 // gets the board's text from the cycle, any other stays as it is.
 void enterField(form::HeadlessSession& s, const QString& board) {
-  MainForm& form = s.form;
-  const QString before = form.Edit38->text();
-  const Headings headingsBefore = headingsOf(form);
+  const QString before = s.controls.text(u"Edit38"_s)->text();
+  const Headings headingsBefore = headingsOf(s);
   s.text(u"Edit38"_s).setFocus();
-  const QString text = form.Edit38->text();
+  const QString text = s.controls.text(u"Edit38"_s)->text();
   const QString detail = u"board "_s + fuzz::shown(board) + u", field "_s + fuzz::shown(before) +
                          u" becomes "_s + fuzz::shown(text);
   if (before.isEmpty() && deal::boardNumber(board))
@@ -104,22 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString keys = input.rest();
 
   form::HeadlessSession s;
-  MainForm& form = s.form;
   form::HeadlessText& field = s.text(u"Edit38"_s);
-  form.Edit37->setText(board);
+  s.controls.text(u"Edit37"_s)->setText(board);
 
   for (const QChar c : keys) {
     // Every key goes to the field; the focus entering it is a step of its own.
     if (c == u'\x07') s.text(u"Edit37"_s).setFocus();
     if (s.controls.focused() != &field) enterField(s, board);
     if (c == u'\x07') continue;
-    const Headings before = headingsOf(form);
+    const Headings before = headingsOf(s);
     switch (c.unicode()) {
-      case 1: field.pressKey(form::Key::Left); break;
-      case 2: field.pressKey(form::Key::Right); break;
-      case 3: field.pressKey(form::Key::Home); break;
-      case 4: field.pressKey(form::Key::End); break;
-      case 5: field.pressKey(form::Key::Shift); break;
+      case 1: field.pressKey(ui::Key::Left); break;
+      case 2: field.pressKey(ui::Key::Right); break;
+      case 3: field.pressKey(ui::Key::Home); break;
+      case 4: field.pressKey(ui::Key::End); break;
+      case 5: field.pressKey(ui::Key::Shift); break;
       case 6: field.select(0, static_cast<int>(field.text().size())); break;
       default: field.typeCharacter(c); break;
     }

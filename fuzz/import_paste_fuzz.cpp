@@ -24,7 +24,7 @@
 #include "deal/numbering.h"
 #include "diagram/panel_messages.h"
 #include "form/headless/headless_session.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "fuzz/fuzz_check.h"
 #include "import/clipboard_lines.h"
 #include "import/import_messages.h"
@@ -43,12 +43,11 @@ struct Window {
 };
 
 Window windowOf(form::HeadlessSession& s) {
-  MainForm& f = s.form;
-  Window w{f.UDealarray.toText(), f.Edit37->text(), f.Edit38->text(),
-           {f.Label1->caption(), f.Label2->caption(), f.Label3->caption(), f.Label4->caption()},
+  Window w{s.form.panel.deal().toText(), s.controls.text(u"Edit37"_s)->text(), s.controls.text(u"Edit38"_s)->text(),
+           {s.controls.label(u"Label1"_s)->caption(), s.controls.label(u"Label2"_s)->caption(), s.controls.label(u"Label3"_s)->caption(), s.controls.label(u"Label4"_s)->caption()},
            {}, s.lines()};
   for (int player = 1; player <= 4; ++player)
-    for (int row = 1; row <= 4; ++row) w.fields[4 * (player - 1) + row - 1] = f.suitField(player, row)->text();
+    for (int row = 1; row <= 4; ++row) w.fields[4 * (player - 1) + row - 1] = s.text(u"Edit%1"_s.arg(16 + 4 * (player - 1) + row)).text();
   return w;
 }
 
@@ -78,15 +77,14 @@ void paste(form::HeadlessSession& s, const QString& text) {
 }
 
 void checkWindow(form::HeadlessSession& s, const QString& pasted) {
-  MainForm& f = s.form;
   const QString detail = fuzz::shown(pasted);
-  FUZZ_CHECK(!f.U_EditOnChangeOff, detail);
+  FUZZ_CHECK(!s.form.panel.cardEntrySilenced(), detail);
 
   for (int player = 1; player <= 4; ++player)
     for (int row = 1; row <= 4; ++row) {
       const int suit = 5 - row;
-      const QString field = f.suitField(player, row)->text();
-      FUZZ_CHECK(field == f.UDealarray.suitText(player, suit),
+      const QString field = s.text(u"Edit%1"_s.arg(16 + 4 * (player - 1) + row)).text();
+      FUZZ_CHECK(field == s.form.panel.deal().suitText(player, suit),
                  detail + QStringLiteral(" player %1 suit %2: ").arg(player).arg(suit) + fuzz::shown(field));
       for (qsizetype i = 0; i < field.size(); ++i) {
         FUZZ_CHECK(CardToInt(field.at(i)) != 0, detail + u" field "_s + fuzz::shown(field));
@@ -95,17 +93,17 @@ void checkWindow(form::HeadlessSession& s, const QString& pasted) {
     }
   for (int row = 1; row <= 4; ++row) {
     QString suitCards;
-    for (int player = 1; player <= 4; ++player) suitCards += f.suitField(player, row)->text();
+    for (int player = 1; player <= 4; ++player) suitCards += s.text(u"Edit%1"_s.arg(16 + 4 * (player - 1) + row)).text();
     for (QChar card : suitCards) FUZZ_CHECK(suitCards.count(card) == 1, detail + u" row "_s + fuzz::shown(suitCards));
   }
 
-  const QString zone = f.Edit38->text();
+  const QString zone = s.controls.text(u"Edit38"_s)->text();
   FUZZ_CHECK(zone.isEmpty() || isCycleText(zone), detail + u" dealer "_s + fuzz::shown(zone));
   const auto headings = deal::auctionHeadings(zone);
-  FUZZ_CHECK(headings && (*headings == std::array<QString, 4>{f.Label1->caption(), f.Label2->caption(),
-                                                               f.Label3->caption(), f.Label4->caption()}),
+  FUZZ_CHECK(headings && (*headings == std::array<QString, 4>{s.controls.label(u"Label1"_s)->caption(), s.controls.label(u"Label2"_s)->caption(),
+                                                               s.controls.label(u"Label3"_s)->caption(), s.controls.label(u"Label4"_s)->caption()}),
              detail + u" headings for "_s + fuzz::shown(zone));
-  const QString board = f.Edit37->text();
+  const QString board = s.controls.text(u"Edit37"_s)->text();
   if (!board.isEmpty()) {
     const std::optional<int> value = deal::boardNumber(board);
     FUZZ_CHECK(value && *value <= 192, detail + u" board "_s + fuzz::shown(board));
@@ -115,9 +113,9 @@ void checkWindow(form::HeadlessSession& s, const QString& pasted) {
   for (const QString& line : s.lines()) FUZZ_CHECK(isKnownMessage(line), detail + u" shows "_s + fuzz::shown(line));
   if (s.lines().contains(tooFew)) {
     FUZZ_CHECK(s.lines() == QStringList{tooFew}, detail + u" shows "_s + fuzz::shown(s.lines()));
-    FUZZ_CHECK(f.UDealarray.dealtCount() == 0, detail);
+    FUZZ_CHECK(s.form.panel.deal().dealtCount() == 0, detail);
   } else {
-    FUZZ_CHECK(f.Memo3->isEmpty(), detail + u" trace "_s + fuzz::shown(f.Memo3->text()));
+    FUZZ_CHECK(s.controls.text(u"Memo3"_s)->isEmpty(), detail + u" trace "_s + fuzz::shown(s.controls.text(u"Memo3"_s)->text()));
   }
 }
 
@@ -157,14 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkWindow(s, pasted);
   FUZZ_CHECK(windowOf(s) == first, fuzz::shown(pasted) + u" differs the second time"_s);
 
-  bool fits = s.form.UDealarray.dealtCount() > 0;
-  for (int player = 1; player <= 4; ++player) fits = fits && s.form.UDealarray.cardCount(player) <= 13;
+  bool fits = s.form.panel.deal().dealtCount() > 0;
+  for (int player = 1; player <= 4; ++player) fits = fits && s.form.panel.deal().cardCount(player) <= 13;
   if (fits) {
-    const deal::DealTable dealt = s.form.UDealarray;
+    const deal::DealTable dealt = s.form.panel.deal();
     const QString column = columnText(dealt);
     paste(s, column);
     checkWindow(s, column);
-    FUZZ_CHECK(s.form.UDealarray == dealt, fuzz::shown(column) + u" reads "_s + s.form.UDealarray.toText());
+    FUZZ_CHECK(s.form.panel.deal() == dealt, fuzz::shown(column) + u" reads "_s + s.form.panel.deal().toText());
     FUZZ_CHECK(s.lines().isEmpty(), fuzz::shown(column) + u" shows "_s + fuzz::shown(s.lines()));
   }
   return 0;

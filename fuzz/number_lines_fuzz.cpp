@@ -16,7 +16,7 @@
 #include "dealer/line_analysis.h"
 #include "dealer/number_lines.h"
 #include "form/headless/headless_session.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace Qt::StringLiterals;
@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static form::HeadlessSession s;
   s.lines().clear();
-  s.form.Memo1->setText(text);
-  s.form.Button1->onClick();
-  const QString memo = s.form.Memo10->text();
+  s.controls.text(QStringLiteral("Memo1"))->setText(text);
+  s.controls.button(u"Button1"_s)->onClick();
+  const QString memo = s.controls.text(QStringLiteral("Memo10"))->text();
   FUZZ_CHECK(memo == (output.isEmpty() ? QString() : output.join(u"\r\n"_s)),
              fuzz::shown(memo) + u" vs "_s + fuzz::shown(output));
   for (const QString& line : s.lines())

@@ -1,7 +1,7 @@
 #include "import/clipboard_lines.h"
 
 #include "deal/numbering.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace import {
 namespace {

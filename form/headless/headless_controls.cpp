@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/control_table.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace form {
 

@@ -4,9 +4,20 @@
 #include <map>
 #include <memory>
 
-#include "form/controls.h"
+#include "ui/controls.h"
 
 namespace form {
+
+// The interfaces this skin implements.
+using ui::Button;
+using ui::ControlSet;
+using ui::Key;
+using ui::Label;
+using ui::MenuItem;
+using ui::Panel;
+using ui::PanelColor;
+using ui::TextControl;
+using ui::Window;
 
 class HeadlessControlSet;
 

@@ -33,10 +33,10 @@ void HeadlessPlatform::message(const QString& text) { output_(QStringLiteral("me
 
 void HeadlessPlatform::error(const QString& text) { output_(QStringLiteral("error: ") + escape(text)); }
 
-Answer HeadlessPlatform::question(const QString& text) {
+ui::Answer HeadlessPlatform::question(const QString& text) {
   output_(QStringLiteral("question: ") + escape(text));
-  if (questionAnswers_.empty()) return Answer::Cancel;
-  const Answer answer = questionAnswers_.front();
+  if (questionAnswers_.empty()) return ui::Answer::Cancel;
+  const ui::Answer answer = questionAnswers_.front();
   questionAnswers_.pop_front();
   return answer;
 }
@@ -60,9 +60,8 @@ std::optional<QString> HeadlessPlatform::saveFile(const QString&, const QString&
 
 void HeadlessPlatform::openUrl(const QString& url) { output_(QStringLiteral("browser: ") + escape(url)); }
 
-void HeadlessPlatform::showModal(const QString& windowName) {
-  const QString caption = windowCaption ? windowCaption(windowName) : windowName;
-  output_(QStringLiteral("window: ") + escape(caption));
+void HeadlessPlatform::showNewsWindow() {
+  output_(QStringLiteral("window: ") + escape(newsWindowCaption ? newsWindowCaption() : QString()));
 }
 
 }  // namespace form

@@ -1,14 +1,13 @@
 #include "form/headless/headless_session.h"
 
+#include "form/binding_table.h"
+
 namespace form {
 
 HeadlessSession::HeadlessSession(HeadlessPlatform::Output output)
     : platform(output ? std::move(output) : [this](const QString& line) { lines_.append(line); }),
       form(controls, platform.platform()) {
-  platform.windowCaption = [this](const QString& name) {
-    Window* window = controls.window(name);
-    return window ? window->caption() : name;
-  };
+  platform.newsWindowCaption = [this] { return newsWindow(controls).caption(); };
 }
 
 }  // namespace form

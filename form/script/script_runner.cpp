@@ -41,7 +41,7 @@ class Runner {
       case Verb::Answer: answer(cmd); break;
       case Verb::Show: show(cmd); break;
       case Verb::Close:
-        if (session_.form.FormCloseQuery()) session_.platform.closeMainWindow();
+        if (session_.form.mayClose()) session_.platform.closeMainWindow();
         break;
     }
   }
@@ -63,10 +63,10 @@ class Runner {
   }
 
   void key(const Command& cmd) {
-    static const struct { const char16_t* name; form::Key key; } keys[] = {
-        {u"Shift", form::Key::Shift}, {u"Left", form::Key::Left}, {u"Right", form::Key::Right},
-        {u"Up", form::Key::Up},       {u"Down", form::Key::Down}, {u"Home", form::Key::Home},
-        {u"End", form::Key::End},
+    static const struct { const char16_t* name; ui::Key key; } keys[] = {
+        {u"Shift", ui::Key::Shift}, {u"Left", ui::Key::Left}, {u"Right", ui::Key::Right},
+        {u"Up", ui::Key::Up},       {u"Down", ui::Key::Down}, {u"Home", ui::Key::Home},
+        {u"End", ui::Key::End},
     };
     auto& control = textControl(cmd.name);
     for (const auto& k : keys)
@@ -79,12 +79,12 @@ class Runner {
 
   void click(const QString& name) {
     auto& controls = session_.controls;
-    if (form::Button* button = controls.button(name)) {
+    if (ui::Button* button = controls.button(name)) {
       controls.setFocused(button);
       if (button->onClick) button->onClick();
-    } else if (form::Panel* panel = controls.panel(name)) {
+    } else if (ui::Panel* panel = controls.panel(name)) {
       if (panel->onClick) panel->onClick();
-    } else if (form::MenuItem* item = controls.menuItem(name)) {
+    } else if (ui::MenuItem* item = controls.menuItem(name)) {
       if (item->onClick) item->onClick();
     } else {
       throw Fault{QStringLiteral("no button, panel or menu item named ") + name};
@@ -94,9 +94,9 @@ class Runner {
   void answer(const Command& cmd) {
     auto& platform = session_.platform;
     if (cmd.name == u"question") {
-      platform.queueQuestionAnswer(cmd.text == u"yes"  ? form::Answer::Yes
-                                   : cmd.text == u"no" ? form::Answer::No
-                                                       : form::Answer::Cancel);
+      platform.queueQuestionAnswer(cmd.text == u"yes"  ? ui::Answer::Yes
+                                   : cmd.text == u"no" ? ui::Answer::No
+                                                       : ui::Answer::Cancel);
     } else {
       std::optional<QString> path = cmd.hasText ? std::optional(cmd.text) : std::nullopt;
       if (cmd.name == u"open")
@@ -114,14 +114,14 @@ class Runner {
     auto& controls = session_.controls;
     const QString& name = cmd.name;
     if (cmd.property.isEmpty()) {
-      if (name == u"deal") return print(name, session_.form.UDealarray.toText());
+      if (name == u"deal") return print(name, session_.form.panel.deal().toText());
       if (name == u"clipboard") return print(name, session_.platform.text());
       if (auto* c = controls.text(name)) return print(name, c->text());
       if (auto* c = controls.label(name)) return print(name, c->caption());
       if (auto* c = controls.window(name)) return print(name, c->caption());
       if (auto* c = controls.button(name)) return print(name, c->caption());
       if (auto* c = controls.panel(name))
-        return print(name, c->color() == form::PanelColor::Yellow ? QStringLiteral("yellow")
+        return print(name, c->color() == ui::PanelColor::Yellow ? QStringLiteral("yellow")
                                                                   : QStringLiteral("window"));
       if (auto* c = controls.menuItem(name))
         return print(name, c->checked() ? QStringLiteral("ticked") : QStringLiteral("unticked"));

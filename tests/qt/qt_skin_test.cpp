@@ -59,7 +59,7 @@ class QtSkinTest : public QObject {
     north->setFocus();
     QTest::keyClicks(north, u"ke"_s);
     QCOMPARE(north->text(), u"EK"_s);
-    QCOMPARE(window_->form().UDealarray.toText(), u"N:EK... V:... Ø:... S:..."_s);
+    QCOMPARE(window_->form().panel.deal().toText(), u"N:EK... V:... Ø:... S:..."_s);
     // The ace is North's: West cannot take it, and the letter vanishes.
     QLineEdit* west = widget<QLineEdit>(u"Edit21"_s);
     west->setFocus();

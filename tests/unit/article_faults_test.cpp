@@ -49,8 +49,8 @@ class ArticleFaults : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
   QString path(const QString& name) const { return dir_.filePath(name); }
-  QString memo() const { return s.form.Memo2->text(); }
-  QString edit1() const { return s.form.Edit1->text(); }
+  QString memo() { return s.controls.text(QStringLiteral("Memo2"))->text(); }
+  QString edit1() { return s.controls.text(QStringLiteral("Edit1"))->text(); }
   void choose(const QString& item) { s.controls.menuItem(item)->onClick(); }
 
   // The article `text` belongs to the file at `file`, as after an open, and
@@ -60,7 +60,7 @@ class ArticleFaults : public ::testing::Test {
     s.platform.queueOpenAnswer(file);
     choose(u"bn1"_s);
     ASSERT_EQ(edit1(), file);
-    s.form.Memo2->setText(edited);
+    s.controls.text(QStringLiteral("Memo2"))->setText(edited);
     s.lines().clear();
   }
 
@@ -74,7 +74,7 @@ class ArticleFaults : public ::testing::Test {
     EXPECT_EQ(memo(), edited);
     EXPECT_EQ(edit1(), file);
     s.lines().clear();
-    EXPECT_FALSE(s.form.FormCloseQuery());  // the question is cancelled
+    EXPECT_FALSE(s.form.mayClose());  // the question is cancelled
     EXPECT_EQ(s.lines(), QStringList{u"question: "_s + QString::fromUtf16(article::UnsavedChangesQuestion)});
   }
 
@@ -82,9 +82,9 @@ class ArticleFaults : public ::testing::Test {
   // (Edit1 is left alone here: whether a failed read keeps the old name or
   // already shows the new one is the article commands' business.)
   void expectFailedOpen(const QString& file, const QString& expected) {
-    s.form.Memo2->setText(u"min artikel"_s);
+    s.controls.text(QStringLiteral("Memo2"))->setText(u"min artikel"_s);
     s.lines().clear();
-    s.platform.queueQuestionAnswer(form::Answer::No);
+    s.platform.queueQuestionAnswer(ui::Answer::No);
     s.platform.queueOpenAnswer(file);
     choose(u"bn1"_s);
     ASSERT_EQ(s.lines().size(), 2) << s.lines().join(u" | "_s).toStdString();
@@ -112,8 +112,8 @@ TEST_F(ArticleFaults, SaveThroughARegularFile) {
   const QByteArray blocker("en fil, ikke en mappe");
   ASSERT_TRUE(writeBytes(path(u"blokerer"_s), blocker));
   const QString file = path(u"blokerer/artikel.txt"_s);
-  s.form.Memo2->setText(u"ny tekst"_s);
-  s.form.Edit1->setText(file);  // as if the folder had been replaced by a file since
+  s.controls.text(QStringLiteral("Memo2"))->setText(u"ny tekst"_s);
+  s.controls.text(QStringLiteral("Edit1"))->setText(file);  // as if the folder had been replaced by a file since
 
   expectFailedSave(file, u"ny tekst"_s);
   EXPECT_EQ(readBytes(path(u"blokerer"_s)), blocker);
@@ -173,7 +173,7 @@ TEST_F(ArticleFaults, SaveBeyondTheFileSizeLimit) {
 
 // A file dialog whose chosen file is deleted before the dialog returns: the
 // file is gone by the time it is read.
-class VanishingFileDialogs : public form::FileDialogs {
+class VanishingFileDialogs : public ui::FileDialogs {
  public:
   explicit VanishingFileDialogs(QString path) : path_(std::move(path)) {}
   std::optional<QString> openFile() override {
@@ -195,16 +195,16 @@ TEST_F(ArticleFaults, OpenAFileThatVanishesAfterTheDialog) {
   form::HeadlessControlSet controls;
   form::HeadlessPlatform headless([&](const QString& line) { lines.append(line); });
   VanishingFileDialogs dialogs(file);
-  form::Platform platform{headless, dialogs, headless, headless, headless};
+  ui::Platform platform{headless, dialogs, headless, headless, headless};
   MainForm window(controls, platform);
-  window.Memo2->setText(u"min artikel"_s);
-  headless.queueQuestionAnswer(form::Answer::No);
+  controls.text(u"Memo2"_s)->setText(u"min artikel"_s);
+  headless.queueQuestionAnswer(ui::Answer::No);
 
-  window.bn1Click();
+  window.articleFiles.openArticle();
   EXPECT_EQ(lines.value(1), errorLine(QString::fromUtf16(article::FileDoesNotExistMessage)));
   EXPECT_EQ(lines.size(), 2);
-  EXPECT_EQ(window.Memo2->text(), u"min artikel"_s);
-  EXPECT_EQ(window.Edit1->text(), QString());
+  EXPECT_EQ(controls.text(u"Memo2"_s)->text(), u"min artikel"_s);
+  EXPECT_EQ(controls.text(u"Edit1"_s)->text(), QString());
 }
 
 TEST_F(ArticleFaults, OpenAFolder) {
@@ -251,7 +251,7 @@ TEST_F(ArticleFaults, OpenAndSaveA50MegabyteFile) {
   EXPECT_TRUE(s.lines().isEmpty());
   EXPECT_EQ(memo().size(), bytes.size() - 3);
   EXPECT_EQ(edit1(), file);
-  s.form.Memo2->setText(memo() + u"ny slutning"_s);
+  s.controls.text(QStringLiteral("Memo2"))->setText(memo() + u"ny slutning"_s);
   choose(u"Gem1"_s);
   EXPECT_TRUE(s.lines().isEmpty());
   EXPECT_EQ(readBytes(file), bytes + "ny slutning");

@@ -13,7 +13,7 @@
 #include "article/text_diagram.h"
 #include "deal/numbering.h"
 #include "form/headless/headless_session.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "tests/unit/article_example.h"
 
 using namespace Qt::StringLiterals;
@@ -29,15 +29,14 @@ using article_example::exampleInput;
 // The worked example in the panel: its deal in the fields and the table, and
 // its board, dealer, information fields and auction.
 void putExample(form::HeadlessSession& s) {
-  s.form.UDealarray = article_example::dealFrom(ExampleDeal);
-  s.form.UDealarray_ToDiagram();
-  s.form.Edit37->setText(u"12"_s);
-  s.form.Edit38->setText(u"V/NS"_s);
-  s.form.Edit33->setText(u"5. maj 2023"_s);
-  s.form.Edit34->setText(u"Klubaften"_s);
-  s.form.Edit35->setText(u"Berg - Dahl"_s);
-  s.form.Edit36->setText(u"Holm - Krog"_s);
-  s.form.Memo8->setText(u"1\u2666      pas     1\u2660      pas"_s);
+  s.form.panel.showDeal(article_example::dealFrom(ExampleDeal));
+  s.controls.text(QStringLiteral("Edit37"))->setText(u"12"_s);
+  s.controls.text(QStringLiteral("Edit38"))->setText(u"V/NS"_s);
+  s.controls.text(QStringLiteral("Edit33"))->setText(u"5. maj 2023"_s);
+  s.controls.text(QStringLiteral("Edit34"))->setText(u"Klubaften"_s);
+  s.controls.text(QStringLiteral("Edit35"))->setText(u"Berg - Dahl"_s);
+  s.controls.text(QStringLiteral("Edit36"))->setText(u"Holm - Krog"_s);
+  s.controls.text(QStringLiteral("Memo8"))->setText(u"1\u2666      pas     1\u2660      pas"_s);
   ASSERT_EQ(s.text(u"Edit25"_s).text(), u"T76"_s);
 }
 
@@ -50,16 +49,16 @@ TEST(ArticlePane, InsertDiagramAtTheCaret) {
   form::HeadlessText& memo = s.text(u"Memo2"_s);
   memo.setText(u"F\u00f8r\r\nEfter"_s);
   memo.setCaret(5);
-  s.form.Edit1->setText(u"artikel.txt"_s);
+  s.controls.text(QStringLiteral("Edit1"))->setText(u"artikel.txt"_s);
   click(s, u"Button11"_s);
 
-  const QStringList diagram = article::renderTextDiagram(exampleInput(s.form.UDealarray)).lines;
+  const QStringList diagram = article::renderTextDiagram(exampleInput(s.form.panel.deal())).lines;
   ASSERT_EQ(diagram.size(), 23);
   const QString expected = u"F\u00f8r\r\n\r\n"_s + text::joinLines(diagram) + u"Efter\r\n"_s;
   EXPECT_EQ(memo.text(), expected);
   EXPECT_EQ(memo.caret(), expected.indexOf(u"Efter"_s));
   EXPECT_EQ(s.controls.focused(), static_cast<const void*>(&memo));
-  EXPECT_EQ(s.form.Edit1->text(), u"artikel.txt"_s);
+  EXPECT_EQ(s.controls.text(QStringLiteral("Edit1"))->text(), u"artikel.txt"_s);
   EXPECT_TRUE(s.lines().isEmpty());
 }
 
@@ -104,7 +103,7 @@ TEST(ArticlePane, InsertDiagramBeforeTheMarkedTextAndWrapIt) {
 TEST(ArticlePane, MessageOfTheDiagramStillRebuildsTheArticle) {
   form::HeadlessSession s;
   putExample(s);
-  s.form.Edit38->setText(QString());
+  s.controls.text(QStringLiteral("Edit38"))->setText(QString());
   form::HeadlessText& memo = s.text(u"Memo2"_s);
   memo.setText(u"aXb"_s);
   memo.select(1, 1);
@@ -136,7 +135,7 @@ TEST(ArticlePane, HtmlCardSymbolsAndWholePreformat) {
   EXPECT_EQ(memo.text(), u"S EK5 1H\r\n<pre>\r\n\u2666 2\r\n</pre>"_s);
   click(s, u"Button13"_s);
   EXPECT_EQ(memo.text(), u"\u2660 EK5 1\u2665\r\n<pre>\r\n\u2666 2\r\n</pre>\r\n"_s);
-  s.form.Button15Click();
+  s.form.articlePane.preformatWholeArticle();
   EXPECT_EQ(memo.text(), u"<pre>\r\n\u2660 EK5 1\u2665\r\n\u2666 2\r\n</pre>\r\n"_s);
 }
 
@@ -144,43 +143,43 @@ TEST(ArticlePane, EmptyingTheArticleEmptiesTheFileName) {
   form::HeadlessSession s;
   form::HeadlessText& memo = s.text(u"Memo2"_s);
   memo.setText(u"abc"_s);
-  s.form.Edit1->setText(u"a.txt"_s);
+  s.controls.text(QStringLiteral("Edit1"))->setText(u"a.txt"_s);
   memo.select(0, 3);
   memo.typeCharacter(u'x');
-  EXPECT_EQ(s.form.Edit1->text(), u"a.txt"_s);
+  EXPECT_EQ(s.controls.text(QStringLiteral("Edit1"))->text(), u"a.txt"_s);
   memo.select(0, 1);
   memo.typeCharacter(u'\b');
   EXPECT_EQ(memo.text(), QString());
-  EXPECT_EQ(s.form.Edit1->text(), QString());
+  EXPECT_EQ(s.controls.text(QStringLiteral("Edit1"))->text(), QString());
 }
 
 TEST(ArticlePane, MenuTicksAndFontSizes) {
   form::HeadlessSession s;
-  EXPECT_TRUE(s.form.j1->checked());
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("j1"))->checked());
   choose(s, u"j1"_s);
-  EXPECT_FALSE(s.form.j1->checked());
+  EXPECT_FALSE(s.controls.menuItem(QStringLiteral("j1"))->checked());
   choose(s, u"j1"_s);
-  EXPECT_TRUE(s.form.j1->checked());
-  EXPECT_FALSE(s.form.Hndpenkeltlinie1->checked());
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("j1"))->checked());
+  EXPECT_FALSE(s.controls.menuItem(QStringLiteral("Hndpenkeltlinie1"))->checked());
   choose(s, u"Hndpenkeltlinie1"_s);
-  EXPECT_TRUE(s.form.Hndpenkeltlinie1->checked());
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("Hndpenkeltlinie1"))->checked());
 
   choose(s, u"N1"_s);
-  EXPECT_TRUE(s.form.N1->checked());
-  EXPECT_FALSE(s.form.NV1->checked());
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("N1"))->checked());
+  EXPECT_FALSE(s.controls.menuItem(QStringLiteral("NV1"))->checked());
   choose(s, u"N1"_s);
-  EXPECT_TRUE(s.form.N1->checked());
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("N1"))->checked());
   choose(s, u"NV1"_s);
-  EXPECT_TRUE(s.form.NV1->checked());
-  EXPECT_FALSE(s.form.N1->checked());
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("NV1"))->checked());
+  EXPECT_FALSE(s.controls.menuItem(QStringLiteral("N1"))->checked());
 
   for (const auto& [item, points] : {std::pair{u"N102"_s, 12}, std::pair{u"N101"_s, 10}}) {
     choose(s, item);
-    EXPECT_EQ(s.form.Form1->fontSize(), points);
-    EXPECT_EQ(s.form.Memo8->fontSize(), points);
-    EXPECT_EQ(s.form.Memo2->fontSize(), points);
-    EXPECT_FALSE(s.form.N101->checked());
-    EXPECT_FALSE(s.form.N102->checked());
+    EXPECT_EQ(s.controls.window(QStringLiteral("Form1"))->fontSize(), points);
+    EXPECT_EQ(s.controls.text(QStringLiteral("Memo8"))->fontSize(), points);
+    EXPECT_EQ(s.controls.text(QStringLiteral("Memo2"))->fontSize(), points);
+    EXPECT_FALSE(s.controls.menuItem(QStringLiteral("N101"))->checked());
+    EXPECT_FALSE(s.controls.menuItem(QStringLiteral("N102"))->checked());
   }
 }
 
@@ -208,7 +207,7 @@ class ArticleFiles : public ::testing::Test {
     choose(s, u"bn1"_s);
   }
   QString memo() { return s.text(u"Memo2"_s).text(); }
-  QString edit1() { return s.form.Edit1->text(); }
+  QString edit1() { return s.controls.text(QStringLiteral("Edit1"))->text(); }
   void setMemo(const QString& text) { s.text(u"Memo2"_s).setText(text); }
 
   QTemporaryDir dir_;
@@ -226,7 +225,7 @@ TEST_F(ArticleFiles, SaveOpenSaveGivesTheSameBytes) {
   EXPECT_EQ(first, QByteArray("\xEF\xBB\xBF") + article.toUtf8());
 
   setMemo(u"something else"_s);
-  s.platform.queueQuestionAnswer(form::Answer::No);
+  s.platform.queueQuestionAnswer(ui::Answer::No);
   open(u"a.txt"_s);
   EXPECT_EQ(memo(), article);
   EXPECT_EQ(edit1(), path(u"a.txt"_s));
@@ -272,7 +271,7 @@ TEST_F(ArticleFiles, FailedSavesShowTheFileAndKeepTheName) {
   EXPECT_EQ(edit1(), QString());
 
   s.lines().clear();
-  s.form.Edit1->setText(missing);
+  s.controls.text(QStringLiteral("Edit1"))->setText(missing);
   choose(s, u"Gem1"_s);
   ASSERT_EQ(s.lines().size(), 1);
   EXPECT_TRUE(s.lines().at(0).startsWith(u"error: "_s + article::writeFailedMessage(missing, QString())));
@@ -303,7 +302,7 @@ TEST_F(ArticleFiles, OpeningAnEmptyFileLeavesNoFileName) {
 
 TEST_F(ArticleFiles, CancelledDialogsChangeNothing) {
   setMemo(u"x"_s);
-  s.platform.queueQuestionAnswer(form::Answer::No);
+  s.platform.queueQuestionAnswer(ui::Answer::No);
   s.platform.queueOpenAnswer(std::nullopt);
   choose(s, u"bn1"_s);
   s.platform.queueSaveAnswer(std::nullopt);
@@ -318,16 +317,16 @@ TEST(ArticleClose, QuestionAboutUnsavedWork) {
   const struct {
     const char* name;
     QString article;
-    std::optional<form::Answer> answer;  // nothing: no question expected
+    std::optional<ui::Answer> answer;  // nothing: no question expected
     std::optional<QString> saveAs;       // the save dialog's answer after "Ja"
     bool closes;
     bool saved;
   } rows[] = {
       {"empty, never saved", QString(), std::nullopt, std::nullopt, true, false},
-      {"Nej closes without saving", u"x"_s, form::Answer::No, std::nullopt, true, false},
-      {"Annuller keeps the window", u"x"_s, form::Answer::Cancel, std::nullopt, false, false},
-      {"Ja saves and closes", u"x"_s, form::Answer::Yes, u"a.txt"_s, true, true},
-      {"Ja with the save dialog cancelled keeps the window", u"x"_s, form::Answer::Yes,
+      {"Nej closes without saving", u"x"_s, ui::Answer::No, std::nullopt, true, false},
+      {"Annuller keeps the window", u"x"_s, ui::Answer::Cancel, std::nullopt, false, false},
+      {"Ja saves and closes", u"x"_s, ui::Answer::Yes, u"a.txt"_s, true, true},
+      {"Ja with the save dialog cancelled keeps the window", u"x"_s, ui::Answer::Yes,
        std::nullopt, false, false},
   };
   for (const auto& row : rows) {
@@ -336,8 +335,8 @@ TEST(ArticleClose, QuestionAboutUnsavedWork) {
     form::HeadlessSession s;
     s.text(u"Memo2"_s).setText(row.article);
     if (row.answer) s.platform.queueQuestionAnswer(*row.answer);
-    if (row.answer == form::Answer::Yes) s.platform.queueSaveAnswer(row.saveAs ? std::optional(dir.filePath(*row.saveAs)) : std::nullopt);
-    EXPECT_EQ(s.form.FormCloseQuery(), row.closes);
+    if (row.answer == ui::Answer::Yes) s.platform.queueSaveAnswer(row.saveAs ? std::optional(dir.filePath(*row.saveAs)) : std::nullopt);
+    EXPECT_EQ(s.form.mayClose(), row.closes);
     EXPECT_EQ(s.lines(), row.answer ? QStringList{question} : QStringList{});
     EXPECT_EQ(QFile::exists(dir.filePath(u"a.txt"_s)), row.saved);
   }
@@ -346,21 +345,21 @@ TEST(ArticleClose, QuestionAboutUnsavedWork) {
 TEST_F(ArticleFiles, SavedOrOpenedArticleIsUnchangedUntilEdited) {
   setMemo(u"x"_s);
   saveAs(u"a.txt"_s);
-  EXPECT_TRUE(s.form.FormCloseQuery());
+  EXPECT_TRUE(s.form.mayClose());
   s.text(u"Memo2"_s).setCaret(1);
   s.text(u"Memo2"_s).typeCharacter(u'y');
-  s.platform.queueQuestionAnswer(form::Answer::Cancel);
-  EXPECT_FALSE(s.form.FormCloseQuery());
+  s.platform.queueQuestionAnswer(ui::Answer::Cancel);
+  EXPECT_FALSE(s.form.mayClose());
   // Typing it back as it was saved is no change.
   s.text(u"Memo2"_s).typeCharacter(u'\b');
-  EXPECT_TRUE(s.form.FormCloseQuery());
+  EXPECT_TRUE(s.form.mayClose());
   // An opened article is unchanged too; emptying it is a change.
   s.platform.queueOpenAnswer(path(u"a.txt"_s));
   choose(s, u"bn1"_s);
-  EXPECT_TRUE(s.form.FormCloseQuery());
+  EXPECT_TRUE(s.form.mayClose());
   setMemo(QString());
-  s.platform.queueQuestionAnswer(form::Answer::Cancel);
-  EXPECT_FALSE(s.form.FormCloseQuery());
+  s.platform.queueQuestionAnswer(ui::Answer::Cancel);
+  EXPECT_FALSE(s.form.mayClose());
   EXPECT_EQ(s.lines().size(), 2);
 }
 
@@ -369,7 +368,7 @@ TEST_F(ArticleFiles, JaBeforeOpeningSavesToTheArticlesFile) {
   saveAs(u"a.txt"_s);
   write(path(u"b.txt"_s), "\xEF\xBB\xBF" "b");
   setMemo(u"two"_s);
-  s.platform.queueQuestionAnswer(form::Answer::Yes);
+  s.platform.queueQuestionAnswer(ui::Answer::Yes);
   open(u"b.txt"_s);
   EXPECT_EQ(read(path(u"a.txt"_s)), QByteArray("\xEF\xBB\xBFtwo"));
   EXPECT_EQ(memo(), u"b"_s);
@@ -378,14 +377,14 @@ TEST_F(ArticleFiles, JaBeforeOpeningSavesToTheArticlesFile) {
 
 TEST_F(ArticleFiles, AfslutAsksOnceAndClosesTheWindow) {
   setMemo(u"x"_s);
-  s.platform.queueQuestionAnswer(form::Answer::Cancel);
+  s.platform.queueQuestionAnswer(ui::Answer::Cancel);
   choose(s, u"Afslut1"_s);
   EXPECT_FALSE(s.platform.mainWindowClosed());
-  s.platform.queueQuestionAnswer(form::Answer::No);
+  s.platform.queueQuestionAnswer(ui::Answer::No);
   choose(s, u"Afslut1"_s);
   EXPECT_TRUE(s.platform.mainWindowClosed());
   // The close that "Afslut" starts does not ask a second time.
-  EXPECT_TRUE(s.form.FormCloseQuery());
+  EXPECT_TRUE(s.form.mayClose());
   EXPECT_EQ(s.lines().size(), 2);
 }
 

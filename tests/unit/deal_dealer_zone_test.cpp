@@ -151,7 +151,7 @@ TEST(DealerZoneForm, EnteringTheFieldLeavesTheSilentFlagClear) {
     form::HeadlessSession s;
     s.text(u"Edit37"_s).setText(board);
     s.text(u"Edit38"_s).setFocus();
-    EXPECT_FALSE(s.form.U_EditOnChangeOff);
+    EXPECT_FALSE(s.form.panel.cardEntrySilenced());
     EXPECT_EQ(s.text(u"Edit38"_s).text(), board == u"5"_s ? u"N/NS"_s : QString());
   }
 }

@@ -4,7 +4,7 @@
 
 #include "dealer/user_choices.h"
 #include "form/headless/headless_session.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,21 +104,21 @@ TEST(UserChoices, ShowingAppendsToTheMemoEvenWhenHidden) {
   form::HeadlessSession s;
   UserChoices UC;
   Dealer_UserchoicesReset(UC);
-  s.form.est2Click();
-  EXPECT_FALSE(s.form.est2->checked());
-  EXPECT_FALSE(s.form.Memo10->visible());
+  s.form.dealerTab.toggleRecordMemo();
+  EXPECT_FALSE(s.controls.menuItem(QStringLiteral("est2"))->checked());
+  EXPECT_FALSE(s.controls.text(QStringLiteral("Memo10"))->visible());
 
-  s.form.Dealer_ShowUserChoices(UC);
-  s.form.Dealer_ShowUserChoices(UC);
-  const QStringList lines = text::splitLines(s.form.Memo10->text());
+  s.form.dealerTab.showUserChoices(UC);
+  s.form.dealerTab.showUserChoices(UC);
+  const QStringList lines = text::splitLines(s.controls.text(QStringLiteral("Memo10"))->text());
   ASSERT_EQ(lines.size(), 59);
   EXPECT_EQ(lines[0], u"Memo10"_s);
   EXPECT_EQ(lines.mid(1, 29), ResetListing);
   EXPECT_EQ(lines.mid(30), ResetListing);
 
-  s.form.est2Click();
-  EXPECT_TRUE(s.form.est2->checked());
-  EXPECT_TRUE(s.form.Memo10->visible());
+  s.form.dealerTab.toggleRecordMemo();
+  EXPECT_TRUE(s.controls.menuItem(QStringLiteral("est2"))->checked());
+  EXPECT_TRUE(s.controls.text(QStringLiteral("Memo10"))->visible());
   EXPECT_TRUE(s.lines().isEmpty());
 }
 

@@ -55,14 +55,14 @@ TEST(CardEntry, TakeTypedCards) {
 
 TEST(CardEntryForm, SilentFlagLeavesDealAndTextAlone) {
   form::HeadlessSession s;
-  s.form.U_EditOnChangeOff = true;
+  s.form.panel.setCardEntrySilenced(true);
   s.text(u"Edit17"_s).setText(u"xkE"_s);
   EXPECT_EQ(s.text(u"Edit17"_s).text(), u"xkE"_s);
-  EXPECT_EQ(s.form.UDealarray.dealtCount(), 0);
-  s.form.U_EditOnChangeOff = false;
+  EXPECT_EQ(s.form.panel.deal().dealtCount(), 0);
+  s.form.panel.setCardEntrySilenced(false);
   s.text(u"Edit17"_s).setText(u"xkE1"_s);
   EXPECT_EQ(s.text(u"Edit17"_s).text(), u"EK"_s);
-  EXPECT_EQ(s.form.UDealarray.toText(), u"N:EK... V:... \u00d8:... S:..."_s);
+  EXPECT_EQ(s.form.panel.deal().toText(), u"N:EK... V:... \u00d8:... S:..."_s);
 }
 
 // Every one of the sixteen fields feeds its own player and suit.
@@ -75,7 +75,7 @@ TEST(CardEntryForm, EachFieldFeedsItsPlayerAndSuit) {
       const int field = 16 + 4 * (player - 1) + row;
       s.text(u"Edit%1"_s.arg(field)).typeCharacter(letters.at(n++ % 13));
     }
-  EXPECT_EQ(s.form.UDealarray.toText(),
+  EXPECT_EQ(s.form.panel.deal().toText(),
             u"N:E.K.D.B V:T.9.8.7 \u00d8:6.5.4.3 S:2.E.K.D"_s);
   EXPECT_TRUE(s.lines().isEmpty());
 }

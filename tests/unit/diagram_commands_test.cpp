@@ -176,13 +176,13 @@ constexpr int Deals = 3000;
 
 TEST(RandomDealer, EachCardGoesToEachPlayerAboutAQuarterOfTheTime) {
   form::HeadlessSession s;
-  s.form.setRandomEngine(std::mt19937(20240521));
+  s.form.panel.setRandomEngine(std::mt19937(20240521));
   std::array<std::array<int, 5>, 53> counts{};
   for (int i = 0; i < Deals; ++i) {
-    s.form.Button9Click();   // "Slet spil"
-    s.form.Button10Click();  // "Indsæt manglende kort"
-    ASSERT_EQ(s.form.UDealarray.dealtCount(), 52);
-    tally(s.form.UDealarray, counts);
+    s.form.panel.clearDeal();   // "Slet spil"
+    s.form.panel.dealMissingCards();  // "Indsæt manglende kort"
+    ASSERT_EQ(s.form.panel.deal().dealtCount(), 52);
+    tally(s.form.panel.deal(), counts);
   }
   EXPECT_TRUE(s.lines().isEmpty());
   EXPECT_LT(chiSquare(counts, Deals), UniformBound);
@@ -201,16 +201,16 @@ TEST(RandomDealer, ADealerReseededTheSameWayEveryTimeFailsTheBound) {
 
 TEST(RandomDealer, TheFormsEngineIsSeededOnceAndCanBeFixed) {
   auto twoDeals = [](form::HeadlessSession& s) {
-    s.form.Button10Click();
-    const QString first = s.form.UDealarray.toText();
-    s.form.Button9Click();
-    s.form.Button10Click();
-    return std::pair(first, s.form.UDealarray.toText());
+    s.form.panel.dealMissingCards();
+    const QString first = s.form.panel.deal().toText();
+    s.form.panel.clearDeal();
+    s.form.panel.dealMissingCards();
+    return std::pair(first, s.form.panel.deal().toText());
   };
   form::HeadlessSession a;
   form::HeadlessSession b;
-  a.form.setRandomEngine(std::mt19937(99));
-  b.form.setRandomEngine(std::mt19937(99));
+  a.form.panel.setRandomEngine(std::mt19937(99));
+  b.form.panel.setRandomEngine(std::mt19937(99));
   const auto dealsA = twoDeals(a);
   const auto dealsB = twoDeals(b);
   EXPECT_EQ(dealsA, dealsB);

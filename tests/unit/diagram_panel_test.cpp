@@ -16,9 +16,9 @@ struct FieldText {
 // Writes raw texts into suit fields without the card-entry handling, as the
 // clipboard import does, and reads them back into the deal.
 QStringList readBack(form::HeadlessSession& s, std::initializer_list<FieldText> fields) {
-  s.form.U_EditOnChangeOff = true;
+  s.form.panel.setCardEntrySilenced(true);
   for (const FieldText& f : fields) s.text(QString::fromLatin1(f.field)).setText(QString::fromUtf16(f.text));
-  s.form.Diagram_DealToUDealarray();
+  s.form.panel.readDealFromFields();
   return s.lines();
 }
 
@@ -56,8 +56,8 @@ TEST(DiagramPanel, ReadBackRemovesDuplicatesAndReportsEach) {
     SCOPED_TRACE(row.name);
     form::HeadlessSession s;
     EXPECT_EQ(readBack(s, row.fields), row.messages);
-    EXPECT_EQ(s.form.UDealarray.toText(), QString::fromUtf16(row.deal));
-    EXPECT_FALSE(s.form.U_EditOnChangeOff);
+    EXPECT_EQ(s.form.panel.deal().toText(), QString::fromUtf16(row.deal));
+    EXPECT_FALSE(s.form.panel.cardEntrySilenced());
   }
 }
 
@@ -69,7 +69,7 @@ TEST(DiagramPanel, ACardRepeatedManyTimesIsReportedOnce) {
                           u"message: Dobbeltkort! ♠E findes 2 steder i diagrammet. Tovane har fjernet begge"_s,
                           u"message: Dobbeltkort! ♠K findes 2 steder i diagrammet. Tovane har fjernet begge"_s,
                       }));
-  EXPECT_EQ(s.form.UDealarray.toText(), u"N:E... V:... Ø:... S:..."_s);
+  EXPECT_EQ(s.form.panel.deal().toText(), u"N:E... V:... Ø:... S:..."_s);
 }
 
 TEST(DiagramPanel, FourteenCardsInAHandKeepAllAndReportOnce) {
@@ -77,7 +77,7 @@ TEST(DiagramPanel, FourteenCardsInAHandKeepAllAndReportOnce) {
   const QStringList messages =
       readBack(s, {{"Edit17", u"EKDBT98765432"}, {"Edit18", u"E"}});
   EXPECT_EQ(messages, QStringList{kOver13});
-  EXPECT_EQ(s.form.UDealarray.cardCount(1), 14);
+  EXPECT_EQ(s.form.panel.deal().cardCount(1), 14);
   EXPECT_EQ(s.text(u"Edit17"_s).text(), u"EKDBT98765432"_s);
   EXPECT_EQ(s.text(u"Edit18"_s).text(), u"E"_s);
 }
@@ -88,20 +88,21 @@ TEST(DiagramPanel, ADuplicateInAFullSuitIsRemovedNotCountedAsAFourteenth) {
   // removal takes the suit down to twelve, so no over-13 message.
   const QStringList messages = readBack(s, {{"Edit17", u"EKDBT98765432"}, {"Edit21", u"E"}});
   EXPECT_EQ(messages.size(), 1);
-  EXPECT_EQ(s.form.UDealarray.toText(), u"N:KDBT98765432... V:... Ø:... S:..."_s);
+  EXPECT_EQ(s.form.panel.deal().toText(), u"N:KDBT98765432... V:... Ø:... S:..."_s);
 }
 
 TEST(DiagramPanel, WritingTheDealKeepsBoardAndDealerAndRedrawsEveryField) {
   form::HeadlessSession s;
   s.text(u"Edit37"_s).setText(u"12"_s);
   s.text(u"Edit38"_s).setText(u"V/NS"_s);
-  s.form.UDealarray.setHolder(4, 14, 1);
-  s.form.UDealarray.setHolder(4, 2, 1);
-  s.form.UDealarray.setHolder(1, 13, 4);
-  s.form.U_EditOnChangeOff = true;
+  deal::DealTable table;
+  table.setHolder(4, 14, 1);
+  table.setHolder(4, 2, 1);
+  table.setHolder(1, 13, 4);
+  s.form.panel.setCardEntrySilenced(true);
   s.text(u"Edit25"_s).setText(u"stale"_s);
-  s.form.UDealarray_ToDiagram();
-  EXPECT_FALSE(s.form.U_EditOnChangeOff);
+  s.form.panel.showDeal(table);
+  EXPECT_FALSE(s.form.panel.cardEntrySilenced());
   EXPECT_EQ(s.text(u"Edit37"_s).text(), u"12"_s);
   EXPECT_EQ(s.text(u"Edit38"_s).text(), u"V/NS"_s);
   EXPECT_EQ(s.text(u"Edit17"_s).text(), u"E2"_s);
@@ -113,8 +114,8 @@ TEST(DiagramPanel, WritingTheDealKeepsBoardAndDealerAndRedrawsEveryField) {
 TEST(DiagramPanel, ClearingTheTableLeavesThePanelAsItIs) {
   form::HeadlessSession s;
   s.text(u"Edit17"_s).setText(u"E"_s);
-  s.form.UDealarray_Clear();
-  EXPECT_EQ(s.form.UDealarray.dealtCount(), 0);
+  s.form.panel.forgetDeal();
+  EXPECT_EQ(s.form.panel.deal().dealtCount(), 0);
   EXPECT_EQ(s.text(u"Edit17"_s).text(), u"E"_s);
 }
 
@@ -125,15 +126,15 @@ TEST(DiagramPanel, DealClearEmptiesFieldsBoardDealerAndHeadingsOnly) {
   s.text(u"Edit29"_s).setText(u"E"_s);
   s.text(u"Edit33"_s).setText(u"dato"_s);
   ASSERT_EQ(s.controls.label(u"Label1"_s)->caption(), u"Syd"_s);
-  s.form.Diagram_DealClear();
-  EXPECT_FALSE(s.form.U_EditOnChangeOff);
+  s.form.panel.emptyDealFields();
+  EXPECT_FALSE(s.form.panel.cardEntrySilenced());
   EXPECT_EQ(s.text(u"Edit29"_s).text(), QString());
   EXPECT_EQ(s.text(u"Edit37"_s).text(), QString());
   EXPECT_EQ(s.text(u"Edit38"_s).text(), QString());
   EXPECT_EQ(s.controls.label(u"Label1"_s)->caption(), QString());
   EXPECT_EQ(s.text(u"Edit33"_s).text(), u"dato"_s);
   // The table is untouched: the ace typed into South's spades is still his.
-  EXPECT_EQ(s.form.UDealarray.toText(), u"N:... V:... Ø:... S:E..."_s);
+  EXPECT_EQ(s.form.panel.deal().toText(), u"N:... V:... Ø:... S:E..."_s);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "import/clipboard_lines.h"
 
 using namespace Qt::StringLiterals;

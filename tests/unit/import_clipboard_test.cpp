@@ -30,14 +30,14 @@ struct Outcome {
 Outcome paste(const std::optional<QString>& text) {
   form::HeadlessSession s;
   s.platform.setClipboard(text);
-  s.form.Button16Click();
-  EXPECT_FALSE(s.form.U_EditOnChangeOff);
+  s.form.clipboardImport.pasteDeal();
+  EXPECT_FALSE(s.form.panel.cardEntrySilenced());
   // After every import the fields show exactly the deal.
   for (int player = deal::North; player <= deal::South; ++player)
     for (int row = 1; row <= 4; ++row)
-      EXPECT_EQ(s.form.suitField(player, row)->text(),
-                s.form.UDealarray.suitText(player, deal::suitOfRow(row)));
-  return {s.form.UDealarray.toText(), s.text(u"Edit37"_s).text(), s.text(u"Edit38"_s).text(),
+      EXPECT_EQ(s.text(u"Edit%1"_s.arg(16 + 4 * (player - 1) + row)).text(),
+                s.form.panel.deal().suitText(player, deal::suitOfRow(row)));
+  return {s.form.panel.deal().toText(), s.text(u"Edit37"_s).text(), s.text(u"Edit38"_s).text(),
           s.lines()};
 }
 
@@ -175,29 +175,29 @@ TEST(ClipboardImport, FewerThanFourLinesStopAfterTheBoardAndDealer) {
 TEST(ClipboardImport, ClearsTheOldDealAndLeavesATraceOfShortPastes) {
   form::HeadlessSession s;
   s.platform.setClipboard(u"EK5\nD32\nT987\n643"_s);
-  s.form.Button16Click();
+  s.form.clipboardImport.pasteDeal();
   EXPECT_EQ(s.text(u"Memo3"_s).text(), u""_s) << "the rebuild empties the trace";
   s.text(u"Edit37"_s).setText(u"5"_s);
   s.text(u"Edit38"_s).setText(u"N/NS"_s);
-  ASSERT_EQ(s.form.UDealarray.cardCount(deal::North), 13);
+  ASSERT_EQ(s.form.panel.deal().cardCount(deal::North), 13);
 
   int memoChanges = 0;
   s.text(u"Memo3"_s).onChange = [&] { ++memoChanges; };
   s.platform.setClipboard(u"12\ns/a\n\u2660 akj"_s);
-  s.form.Kunfordeling1Click();
-  EXPECT_EQ(s.form.UDealarray.cardCount(deal::North), 0);
+  s.form.clipboardImport.pasteDeal();
+  EXPECT_EQ(s.form.panel.deal().cardCount(deal::North), 0);
   EXPECT_EQ(s.text(u"Edit17"_s).text(), u""_s);
   EXPECT_EQ(s.text(u"Edit37"_s).text(), u"12"_s);
   EXPECT_EQ(s.text(u"Edit38"_s).text(), u"V/NS"_s);
   EXPECT_EQ(s.controls.label(u"Label1"_s)->caption(), u"Vest"_s);
   EXPECT_EQ(s.text(u"Memo3"_s).text(), u"12\r\nS/E\r\n\u2660 EKB"_s);
   EXPECT_EQ(memoChanges, 1) << "the trace is appended in one piece";
-  EXPECT_FALSE(s.form.U_EditOnChangeOff);
+  EXPECT_FALSE(s.form.panel.cardEntrySilenced());
 
   // A full import empties the trace again; the second unbound command imports too.
   s.platform.setClipboard(u"S AKJ4\nH Q10\nR 9876\nK 532"_s);
-  s.form.Kunfordeling2Click();
-  EXPECT_EQ(s.form.UDealarray.toText(), u"N:EKB4.DT.9876.532 V:... \u00d8:... S:..."_s);
+  s.form.clipboardImport.pasteDeal();
+  EXPECT_EQ(s.form.panel.deal().toText(), u"N:EKB4.DT.9876.532 V:... \u00d8:... S:..."_s);
   EXPECT_EQ(s.text(u"Memo3"_s).text(), u""_s);
   EXPECT_EQ(s.text(u"Edit37"_s).text(), u""_s);
   EXPECT_EQ(s.text(u"Edit38"_s).text(), u""_s);

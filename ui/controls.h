@@ -9,7 +9,7 @@
 #include <QChar>
 #include <QString>
 
-namespace form {
+namespace ui {
 
 // Keys that reach a key-release handler.
 enum class Key { Character, Backspace, Enter, Tab, Shift, Left, Right, Up, Down, Home, End, Other };
@@ -115,4 +115,4 @@ class ControlSet {
   virtual Window* window(const QString& name) = 0;
 };
 
-}  // namespace form
+}  // namespace ui

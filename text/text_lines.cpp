@@ -1,4 +1,4 @@
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 
 namespace text {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace form {
+namespace ui {
 
 enum class Answer { Yes, No, Cancel };
 
@@ -49,8 +49,8 @@ class Browser {
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
-  // Shows the named window (Form2) modally; returns when it is closed.
-  virtual void showModal(const QString& windowName) = 0;
+  // Shows the news window modally; returns when it is closed.
+  virtual void showNewsWindow() = 0;
   // Closes the main window (the process then ends).
   virtual void closeMainWindow() = 0;
 };
@@ -63,4 +63,4 @@ struct Platform {
   WindowHost& windows;
 };
 
-}  // namespace form
+}  // namespace ui

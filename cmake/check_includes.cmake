@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source of folder DIR includes a header of a top-level folder
+# of ROOT that is not in ALLOWED (comma-separated). Headers of Qt and the
+# system (<...>) are not checked.
+string(REPLACE "," ";" allowed "${ALLOWED}")
+file(GLOB top_level RELATIVE ${ROOT} ${ROOT}/*)
+file(GLOB_RECURSE sources ${DIR}/*.h ${DIR}/*.cpp)
+set(faults "")
+foreach(source ${sources})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*" "\\1" folder "${line}")
+    if(IS_DIRECTORY ${ROOT}/${folder} AND NOT folder IN_LIST allowed)
+      file(RELATIVE_PATH shown ${ROOT} ${source})
+      string(APPEND faults "  ${shown}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${AREA}/ may include only ${ALLOWED}; these includes cross the layers:\n${faults}")
+endif()
+file(TOUCH ${STAMP})

@@ -1,5 +1,0 @@
-#pragma once
-// What the main window keeps for this folder's handlers between events.
-
-struct DealerState {
-};

@@ -1,0 +1,33 @@
+#pragma once
+// The one place that knows the component names of the window (Edit17,
+// Button16, Memo8, …): which area and role each control has, and which
+// operation each event runs. The names stay the outside surface: the Qt
+// object names and the names `trumfelo script` uses.
+
+#include "article/article_files.h"
+#include "article/article_pane.h"
+#include "dealer/dealer_tab.h"
+#include "diagram/auction_editor.h"
+#include "diagram/diagram_panel.h"
+#include "ui/controls.h"
+
+class MainForm;
+
+namespace form {
+
+// The controls of each area, found by component name. A skin that lacks one
+// is a programming error and stops the program.
+diagram::AuctionControls auctionControls(ui::ControlSet& controls);
+diagram::PanelControls panelControls(ui::ControlSet& controls);
+article::PaneControls articlePaneControls(ui::ControlSet& controls);
+article::FileControls articleFileControls(ui::ControlSet& controls);
+dealer::TabControls dealerTabControls(ui::ControlSet& controls);
+
+// The windows.
+ui::Window& mainWindow(ui::ControlSet& controls);
+ui::Window& newsWindow(ui::ControlSet& controls);
+
+// Connects every event of a control to its operation on the form's areas.
+void bindEvents(ui::ControlSet& controls, MainForm& form);
+
+}  // namespace form

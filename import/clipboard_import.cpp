@@ -1,0 +1,60 @@
+#include "import/clipboard_import.h"
+
+#include "deal/numbering.h"
+#include "import/clipboard_layout.h"
+#include "import/clipboard_lines.h"
+#include "import/import_messages.h"
+#include "text/text_lines.h"
+
+namespace import {
+
+void ClipboardImport::pasteDeal() {
+  panel_.forgetDeal();
+  panel_.emptyDealFields();
+  diagram::SilencedCardEntry silence(panel_);
+
+  const QStringList InputRaw = normalizeLines(text::splitLines(clipboard_.text()));
+
+  const QString zone = findDealerZone(InputRaw);
+  if (!zone.isEmpty()) panel_.setDealerZone(zone);
+
+  const QString board = findBoardNumber(InputRaw);
+  if (!board.isEmpty()) {
+    panel_.setBoardNumber(board);
+    panel_.suggestDealerZone();
+  }
+
+  QStringList Input = nonEmptyLines(InputRaw);
+  for (QString& line : Input) line = convertCardLetters(line);
+  if (!Input.isEmpty()) panel_.traceImport(Input.join(QStringLiteral("\r\n")));
+
+  if (Input.size() < 4) {
+    messages_.message(QString::fromUtf16(TooFewLinesMessage));
+    return;
+  }
+
+  for (const BlockRead& read : planBlockReads(Input)) {
+    if (read.kind == BlockRead::Kind::TwoHands)
+      writeTwoHands(read.lines);
+    else
+      writeHand(read.position, read.lines);
+  }
+  panel_.readDealFromFields();
+}
+
+void ClipboardImport::writeHand(int player, const thandlines& lines) {
+  if (player < deal::North || player > deal::South) return;
+  const HandReading hand = readHand(player, lines);
+  if (!hand.message.isEmpty()) messages_.message(hand.message);
+  if (!hand.suits) return;
+  for (int row = 1; row <= 4; ++row) panel_.setSuitText(player, row, (*hand.suits)[row - 1]);
+}
+
+void ClipboardImport::writeTwoHands(const thandlines& lines) {
+  const PairReading pair = readTwoHands(lines);
+  if (!pair.message.isEmpty()) messages_.message(pair.message);
+  for (int row = 1; row <= 4; ++row) panel_.setSuitText(deal::West, row, pair.west[row - 1]);
+  for (int row = 1; row <= 4; ++row) panel_.setSuitText(deal::East, row, pair.east[row - 1]);
+}
+
+}  // namespace import

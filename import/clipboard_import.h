@@ -1,0 +1,32 @@
+#pragma once
+// "Indsæt spil fra clipboard": a pasted deal read into the diagram panel
+// through the panel's own operations.
+
+#include "diagram/diagram_panel.h"
+#include "import/hand_parsers.h"
+#include "ui/platform.h"
+
+namespace import {
+
+class ClipboardImport {
+ public:
+  ClipboardImport(diagram::DiagramPanel& panel, ui::Clipboard& clipboard, ui::MessageSink& messages)
+      : panel_(panel), clipboard_(clipboard), messages_(messages) {}
+
+  // Clears the deal, finds dealer, vulnerability and board number in the
+  // clipboard's text, reads its blocks of hand lines into the suit fields
+  // and reads the fields back into the deal.
+  void pasteDeal();
+
+ private:
+  // One hand (player 1..4), or two hands side by side (West and East), from
+  // four pasted lines into the suit fields.
+  void writeHand(int player, const thandlines& lines);
+  void writeTwoHands(const thandlines& lines);
+
+  diagram::DiagramPanel& panel_;
+  ui::Clipboard& clipboard_;
+  ui::MessageSink& messages_;
+};
+
+}  // namespace import
