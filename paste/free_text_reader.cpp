@@ -1,7 +1,7 @@
 #include "paste/free_text_reader.h"
 
 #include "deal/numbering.h"
-#include "form/text_lines.h"
+#include "text/text_lines.h"
 #include "paste/deal_headers.h"
 #include "paste/diagram_hands.h"
 #include "paste/diagram_layout.h"
