@@ -25,7 +25,8 @@ struct PbnTagSetting {
 // section ([Auction] or [Play]), or after the game's last line of content
 // when it has neither. New lines use the file's line break. The game is read
 // again from its new text and marked changed; "#" values of the games after
-// it are resolved again. An index out of range changes nothing.
+// it are resolved again; their line numbers stay those of the file as read.
+// An index out of range changes nothing.
 void setPbnTags(PbnFile& file, qsizetype index, const QList<PbnTagSetting>& settings);
 
 }  // namespace handrecord

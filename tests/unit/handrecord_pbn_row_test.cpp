@@ -1,0 +1,67 @@
+// The row of a game in the list of a file's games.
+
+#include <gtest/gtest.h>
+
+#include "handrecord/pbn_reader.h"
+#include "handrecord/pbn_row.h"
+#include "tests/unit/handrecord_fixtures.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(HandrecordPbnRow, RowsOfGames) {
+  struct Row {
+    const char* tags;
+    QString row;
+  };
+  const Row rows[] = {
+      {"[Board \"7\"][Dealer \"S\"][Vulnerable \"All\"][Deal \"N:- - - -\"]", u"Spil 7, S/Alle"_s},
+      {"[Board \"7\"][Dealer \"S\"][Vulnerable \"All\"][Deal \"N:- - - -\"][Contract \"4SX\"][Declarer \"S\"]"
+       "[Result \"10\"]",
+       u"Spil 7, S/Alle, 4♠X af S, 10 stik"_s},
+      {"[Board \"1\"][Deal \"N:- - - -\"][Contract \"3NT\"][Declarer \"E\"][Result \"?\"]", u"Spil 1, N/Ingen, 3UT af Ø"_s},
+      {"[Board \"1\"][Deal \"N:- - - -\"][Contract \"Pass\"][Declarer \"?\"][Result \"0\"]", u"Spil 1, N/Ingen, pas"_s},
+      {"[Deal \"N:- - - -\"][Contract \"?\"][Declarer \"?\"][Result \"?\"]", u"Spil uden nr."_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS 620\"][ParContract \"NS 4S\"]",
+       u"Spil 7, S/Alle, Par: +620 4♠ NS"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"EW 140\"][ParContract \"EW 2S+1\"]",
+       u"Spil 7, S/Alle, Par: -140 2♠ ØV +1"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS 100\"][ParContract \"EW 4CX-1; EW 3NTX-1\"]",
+       u"Spil 7, S/Alle, Par: +100 4♣X ØV -1, 3UTX ØV -1"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS -100\"]", u"Spil 7, S/Alle, Par: -100"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS 0\"][ParContract \"pass\"]", u"Spil 7, S/Alle, Par: 0"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][ParContract \"S 3NT\"]", u"Spil 7, S/Alle, Par: 3UT S"_s},
+      // Games that cannot be loaded say so.
+      {"[Board \"9\"]", u"Spil 9, N/ØV, uden kort"_s},
+      {"[Board \"9\"][Dealer \"X\"][Deal \"N:- - - -\"]", u"Spil 9, fejl i linje 1"_s},
+      {"[Board \"9\"]\n[Deal \"N:AA.. - - -\"]", u"Spil 9, N/ØV, fejl i linje 2"_s},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tags);
+    const handrecord::PbnFile file = handrecord::readPbnText(QString::fromUtf8(row.tags));
+    ASSERT_EQ(file.games.size(), 1);
+    EXPECT_EQ(handrecord::pbnRowText(file.games[0]), row.row);
+  }
+}
+
+TEST(HandrecordPbnRow, EveryGameOfABrokenFileHasItsRow) {
+  const handrecord::PbnFile file = handrecord::readPbnBytes(handrecord_fixtures::bytesOf(u"broken.pbn"_s));
+  QStringList rows;
+  for (const handrecord::PbnGame& game : file.games) rows << handrecord::pbnRowText(game);
+  const QStringList expected = {
+      u"Spil 1, N/Ingen"_s,
+      u"Spil 2, Ø/NS, fejl i linje 10"_s,
+      u"Spil 3, S/ØV, fejl i linje 13"_s,
+      u"Spil 4, V/Alle, fejl i linje 16"_s,
+      u"Spil 5, fejl i linje 19"_s,
+      u"Spil 6, Ø/, fejl i linje 23"_s,
+      u"Spil 7, S/Alle, fejl i linje 27"_s,
+      u"Spil 8, V/Ingen, fejl i linje 31"_s,
+      u"Spil 9, N/ØV, uden kort"_s,
+      u"Spil 10, V/Alle"_s,
+  };
+  EXPECT_EQ(rows, expected);
+}
+
+}  // namespace
