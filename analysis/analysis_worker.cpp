@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QMetaObject>
 
 #include "analysis/deal_completeness.h"
@@ -50,17 +48,30 @@ void AnalysisWorker::request(const deal::DealTable& deal, const QString& dealerZ
 void AnalysisWorker::waitForIdle() {
   while (solving_) {
     pool_.waitForDone();
-    QCoreApplication::sendPostedEvents(&context_, QEvent::MetaCall);
+    takeFinished();
   }
 }
 
 void AnalysisWorker::start(const deal::DealTable& deal) {
   solving_ = deal;
   pool_.start([this, deal, solver = solver_] {
-    const TableOutcome outcome = solver(deal);
-    QMetaObject::invokeMethod(
-        &context_, [this, deal, outcome] { solved(deal, outcome); }, Qt::QueuedConnection);
+    TableOutcome outcome = solver(deal);
+    {
+      std::lock_guard lock(finishedMutex_);
+      finished_.emplace(deal, std::move(outcome));
+    }
+    QMetaObject::invokeMethod(&context_, [this] { takeFinished(); }, Qt::QueuedConnection);
   });
+}
+
+void AnalysisWorker::takeFinished() {
+  std::optional<std::pair<deal::DealTable, TableOutcome>> finished;
+  {
+    std::lock_guard lock(finishedMutex_);
+    finished.swap(finished_);
+  }
+  // waitForIdle may have taken it before the queued call came.
+  if (finished) solved(finished->first, finished->second);
 }
 
 void AnalysisWorker::solved(const deal::DealTable& deal, const TableOutcome& outcome) {

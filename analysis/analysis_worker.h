@@ -7,6 +7,7 @@
 // recomputed from the table at once, without solving again.
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,6 +62,7 @@ class AnalysisWorker {
 
  private:
   void start(const deal::DealTable& deal);
+  void takeFinished();
   void solved(const deal::DealTable& deal, const TableOutcome& outcome);
   const TrickTable* cached(const deal::DealTable& deal) const;
   void remember(const deal::DealTable& deal, const TrickTable& table);
@@ -72,8 +74,12 @@ class AnalysisWorker {
   std::optional<deal::DealTable> wanted_;   // the complete deal asked for last
   std::optional<deal::DealTable> solving_;  // the deal the worker thread solves
   std::vector<std::pair<deal::DealTable, TrickTable>> cache_;  // newest last
-  QObject context_;    // lives on the owner's thread; results are queued to it
-  QThreadPool pool_;   // one thread: libdds solves one table at a time
+  // A finished solve waits here until the owner's thread takes it: from a
+  // call queued to context_ (which lives on that thread) or in waitForIdle.
+  std::mutex finishedMutex_;
+  std::optional<std::pair<deal::DealTable, TableOutcome>> finished_;
+  QObject context_;
+  QThreadPool pool_;  // one thread: libdds solves one table at a time
 };
 
 }  // namespace analysis
