@@ -43,14 +43,14 @@ const QRegularExpression& zoneFormPattern() {
 
 const QRegularExpression& vulPattern() {
   static const QRegularExpression p(
-      u"\\b(?:vul(?:nerable|nerability|n)?|zone|zonen|s\u00e5rbarhed)\\b\\.?\\s*:?\\s*" ZONE "(?![\\w-/])"_s,
+      u"\\b(?:vul(?:nerable|nerability|n)?|zone|zonen|s\u00e5rbarhed)\\b\\.?\\s*:?\\s*" ZONE "(?![\\w/-])"_s,
       Options);
   return p;
 }
 
 const QRegularExpression& vulAfterPattern() {
   static const QRegularExpression p(
-      u"(?<![\\w-/])" ZONE "\\s+(?:vul(?:nerable)?\\b|i\\s+zonen\\b)"_s, Options);
+      u"(?<![\\w/-])" ZONE "\\s+(?:vul(?:nerable)?\\b|i\\s+zonen\\b)"_s, Options);
   return p;
 }
 

@@ -80,7 +80,10 @@ class LineParser {
   bool startsHolding(qsizetype k) const {
     if (k >= words_.size()) return false;
     const QString& t = words_.at(k).text;
-    return (t.size() == 1 && suitOfSymbol(t.at(0))) || suitOfWord(t) ||
+    const bool glued = reading_.suitLetters && t.size() >= 2 &&
+                       suitOfLetter(QStringView(t).left(1), reading_.letters) &&
+                       ranksOf(QStringView(t).mid(1), reading_.ranks);
+    return (t.size() == 1 && suitOfSymbol(t.at(0))) || suitOfWord(t) || glued ||
            (reading_.suitLetters && suitOfLetter(t, reading_.letters)) || dottedHand(t, reading_.ranks);
   }
 
