@@ -17,17 +17,35 @@ QString tagText(const PbnTagSetting& setting, const QString& br) {
   return text;
 }
 
-// Where new tags go: the start of the line of the first [Auction] or [Play],
-// else the end of the game's content.
+// Where new tags go: the start of the line of the first [Auction] or [Play]
+// (the tag itself when something else stands before it on its line), else
+// the end of the game's content.
 qsizetype insertionPoint(const PbnGame& game) {
   for (const PbnTag& tag : game.tags) {
     if (tag.name == u"Auction" || tag.name == u"Play") {
       qsizetype at = tag.start;
-      while (at > 0 && !lexis::isLineBreak(game.source[at - 1])) --at;
+      while (at > 0 && lexis::isBlank(game.source[at - 1])) --at;
       return at;
     }
   }
   return game.contentEnd;
+}
+
+// True when every tag the game had is still there in the same order, the
+// settings' values given, and no new problem has come.
+bool keepsEverything(const PbnGame& before, const PbnGame& after, const QList<PbnTagSetting>& settings) {
+  if (after.problems.size() != before.problems.size()) return false;
+  qsizetype i = 0;
+  for (const PbnTag& tag : before.tags) {
+    while (i < after.tags.size() && after.tags[i].name != tag.name) ++i;
+    if (i == after.tags.size()) return false;
+    ++i;
+  }
+  for (const PbnTagSetting& setting : settings) {
+    const PbnTag* tag = after.tag(setting.name);
+    if (!tag || tag->rawValue != setting.value) return false;
+  }
+  return true;
 }
 
 // The game's source with one setting applied.
@@ -45,16 +63,17 @@ QString applied(const PbnGame& game, const PbnTagSetting& setting, const QString
 
 }  // namespace
 
-void setPbnTags(PbnFile& file, qsizetype index, const QList<PbnTagSetting>& settings) {
-  if (index < 0 || index >= file.games.size()) return;
+bool setPbnTags(PbnFile& file, qsizetype index, const QList<PbnTagSetting>& settings) {
+  if (index < 0 || index >= file.games.size()) return false;
   const PbnGame* previous = index > 0 ? &file.games[index - 1] : nullptr;
   PbnGame game = file.games[index];
-  for (const PbnTagSetting& setting : settings) {
+  for (const PbnTagSetting& setting : settings)
     game = readPbnGame(applied(game, setting, file.format.lineBreak), game.firstLine, previous);
-  }
+  if (!keepsEverything(file.games[index], game, settings)) return false;
   game.changed = true;
   file.games[index] = game;
   resolveRepeatedValues(file, index + 1);
+  return true;
 }
 
 }  // namespace handrecord

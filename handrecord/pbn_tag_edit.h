@@ -26,7 +26,9 @@ struct PbnTagSetting {
 // when it has neither. New lines use the file's line break. The game is read
 // again from its new text and marked changed; "#" values of the games after
 // it are resolved again; their line numbers stay those of the file as read.
-// An index out of range changes nothing.
-void setPbnTags(PbnFile& file, qsizetype index, const QList<PbnTagSetting>& settings);
+// False, and nothing changed, for an index out of range or when the new text
+// would not read back with every old tag and the new values (a game ending in
+// a commentary that never closes cannot take a new tag).
+bool setPbnTags(PbnFile& file, qsizetype index, const QList<PbnTagSetting>& settings);
 
 }  // namespace handrecord

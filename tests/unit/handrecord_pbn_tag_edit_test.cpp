@@ -35,6 +35,7 @@ TEST(HandrecordPbnTagEdit, EditsChangeOnlyTheirBytes) {
     qsizetype game;
     QList<PbnTagSetting> settings;
     QString expected;
+    bool set = true;
   };
   const QString auction = u"[Board \"1\"]\n[Dealer \"N\"]\n{kommentar}\n[Auction \"N\"]\n1C Pass\n[Note \"1:x\"]\n\n"_s;
   const QString twoGames = u"[Board \"1\"]\n[OptimumScore \"NS 0\"] ; gammel\n\n[Board \"2\"]\n"_s;
@@ -57,20 +58,26 @@ TEST(HandrecordPbnTagEdit, EditsChangeOnlyTheirBytes) {
       {"a new table with its rows", twoGames, 1, {{u"OptimumResultTable"_s, u"Declarer"_s, {u"N NT 9"_s, u"S NT 8"_s}}},
        u"[Board \"1\"]\n[OptimumScore \"NS 0\"] ; gammel\n\n[Board \"2\"]\n[OptimumResultTable \"Declarer\"]\n"
        u"N NT 9\nS NT 8\n"_s},
-      {"out of range", twoGames, 2, {{u"Board"_s, u"3"_s}}, twoGames},
+      {"a commentary before the auction on its line", u"{a\nb} [Auction \"N\"]\n1C\n"_s, 0,
+       {{u"Board"_s, u"3"_s}}, u"{a\nb}\n[Board \"3\"]\n [Auction \"N\"]\n1C\n"_s},
+      {"out of range", twoGames, 2, {{u"Board"_s, u"3"_s}}, twoGames, false},
+      {"a commentary that never closes takes no new tag", u"[Board \"1\"]\n{ open\n"_s, 0,
+       {{u"OptimumScore"_s, u"NS 50"_s}}, u"[Board \"1\"]\n{ open\n"_s, false},
+      {"nor a value that would end its line", u"[Board \"1\"]\n"_s, 0, {{u"Event"_s, u"a\nb"_s}},
+       u"[Board \"1\"]\n"_s, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     handrecord::PbnFile file = handrecord::readPbnText(row.text);
     const handrecord::PbnFile before = file;
-    handrecord::setPbnTags(file, row.game, row.settings);
+    EXPECT_EQ(handrecord::setPbnTags(file, row.game, row.settings), row.set);
     EXPECT_EQ(handrecord::pbnFileText(file), row.expected);
     for (qsizetype g = 0; g < file.games.size(); ++g) {
-      const bool edited = g == row.game;
+      const bool edited = g == row.game && row.set;
       EXPECT_EQ(file.games[g].changed, edited) << g;
       if (!edited) EXPECT_EQ(file.games[g], before.games[g]) << g;
     }
-    if (row.game >= file.games.size()) continue;
+    if (!row.set) continue;
     for (const PbnTagSetting& setting : row.settings) {
       const handrecord::PbnTag* tag = file.games[row.game].tag(setting.name);
       ASSERT_NE(tag, nullptr);

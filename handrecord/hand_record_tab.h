@@ -1,0 +1,63 @@
+#pragma once
+// The "PBN" tab: a file of hand records in a list, a game loaded into the
+// Diagram tab by choosing its row, the Diagram tab's game copied or added to
+// a file as PBN, and the whole list saved.
+
+#include <functional>
+
+#include "deal/diagram_snapshot.h"
+#include "deal/game_contents.h"
+#include "handrecord/pbn_file.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace handrecord {
+
+struct TabControls {
+  ui::ListControl& games;
+};
+
+// What the tab needs of the rest of the window.
+struct TabLinks {
+  std::function<deal::DiagramSnapshot()> diagramSnapshot;
+  // Loads a game into the Diagram tab.
+  std::function<void(const deal::GameContents&)> showGame;
+};
+
+class HandRecordTab {
+ public:
+  HandRecordTab(TabControls controls, TabLinks links, const ui::Platform& platform)
+      : c_(controls), links_(std::move(links)), platform_(platform) {}
+
+  // "Åbn PBN-fil…": every game of the chosen file into the list.
+  void openRecordFile();
+  // Opens the file at path as "Åbn PBN-fil…" does once it is chosen; false
+  // when it was not read (a message says why).
+  bool openRecordPath(const QString& path);
+  // Choosing a row: its game into the Diagram tab, or one message.
+  void chooseGame(int row);
+  // "Kopiér spillet som PBN".
+  void copyGame();
+  // "Føj spillet til PBN-fil…".
+  void appendGame();
+  // "Gem spillene som PBN-fil…".
+  void saveAllGames();
+  // Games found elsewhere (a pasted text) replace the list; the first is loaded.
+  void showGames(const PbnFile& file);
+
+  // The games of the list, and one of them changed by another area (the
+  // double-dummy results): its row is written again.
+  PbnFile& file() { return file_; }
+  void gameChanged(qsizetype index);
+
+ private:
+  std::optional<QString> askSavePath();
+  void fillList();
+
+  TabControls c_;
+  TabLinks links_;
+  ui::Platform platform_;
+  PbnFile file_;
+};
+
+}  // namespace handrecord

@@ -1,0 +1,13 @@
+#pragma once
+// The messages of the "PBN" tab's file commands.
+
+#include <QString>
+
+namespace handrecord::messages {
+
+QString readFailed(const QString& path, const QString& reason);   // "Kunne ikke læse …"
+QString writeFailed(const QString& path, const QString& reason);  // "Kunne ikke gemme …"
+QString noGameInFile(const QString& path);                        // a file without games
+QString emptyList();                                              // nothing to save
+
+}  // namespace handrecord::messages
