@@ -8,4 +8,22 @@ QString solverFault(const QString& ddsText) { return u"Double dummy-beregningen 
 
 QString dealNotComplete() { return u"Spillet er ikke komplet (52 kort, 13 til hver hånd)"_s; }
 
+QString cannotRead(const QString& path, const QString& reason) {
+  return u"trumfelo dd: %1 kan ikke læses: %2"_s.arg(path, reason);
+}
+
+QString cannotWrite(const QString& path, const QString& reason) {
+  return u"trumfelo dd: %1 kan ikke skrives: %2"_s.arg(path, reason);
+}
+
+QString ddUsage() { return u"Brug: trumfelo dd IND.pbn [-o UD.pbn]"_s; }
+
+QString progressBar(int done, int total) {
+  constexpr int width = 30;
+  const int filled = total > 0 ? done * width / total : width;
+  return u"\rDouble dummy [%1%2] %3/%4"_s.arg(QString(filled, u'#'), QString(width - filled, u'.'))
+      .arg(done)
+      .arg(total);
+}
+
 }  // namespace analysis::messages

@@ -9,4 +9,12 @@ namespace analysis::messages {
 QString solverFault(const QString& ddsText);
 QString dealNotComplete();
 
+// `trumfelo dd`: a file that cannot be read or written, with the system's reason.
+QString cannotRead(const QString& path, const QString& reason);
+QString cannotWrite(const QString& path, const QString& reason);
+// The arguments are not IN or IN -o OUT.
+QString ddUsage();
+// The progress bar on a terminal: a carriage return, the bar and "done/total".
+QString progressBar(int done, int total);
+
 }  // namespace analysis::messages

@@ -14,14 +14,14 @@ std::optional<Seat> dealerOf(QChar c) {
   }
 }
 
+}  // namespace
+
 Vulnerability vulnerabilityOf(const QString& zone) {
   if (zone == u"NS") return Vulnerability::NorthSouth;
   if (zone == u"\u00d8V") return Vulnerability::EastWest;
   if (zone == u"Alle") return Vulnerability::Both;
   return Vulnerability::None;
 }
-
-}  // namespace
 
 ParConditions parConditionsOf(const QString& dealerZoneText) {
   ParConditions conditions;

@@ -25,4 +25,8 @@ struct ParConditions {
 // "Ingen", "NS", "ØV" or "Alle", otherwise nobody is vulnerable.
 ParConditions parConditionsOf(const QString& dealerZoneText);
 
+// The vulnerability of exactly "Ingen", "NS", "ØV" or "Alle"; None for any
+// other text.
+Vulnerability vulnerabilityOf(const QString& zone);
+
 }  // namespace analysis

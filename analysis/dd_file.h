@@ -1,0 +1,36 @@
+#pragma once
+// A whole PBN file analysed double dummy: every game with a complete deal
+// gets the tables and par as PBN tags; every other byte stays as read.
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "analysis/dds_solver.h"
+#include "handrecord/pbn_file.h"
+
+namespace analysis {
+
+// Solves many deals, telling progress; libdds's batch call by default.
+using BatchSolver =
+    std::function<BatchOutcome(const std::vector<deal::DealTable>&, const BatchProgress&)>;
+
+struct DdFileReport {
+  int analysed = 0;       // games that got the tags
+  QStringList problems;   // one per game with a broken deal: "Spil 7, linje 12: …"
+  QString solverError;    // a fault of the solver; the games after it are unchanged
+};
+
+// Sets [DoubleDummyTricks], [OptimumResultTable] with its rows,
+// [ParContract] and [OptimumScore] on every game of file whose deal is
+// complete: tags already there are replaced in place, new ones follow the
+// game's last tag before its auction or play. Par is the dealer-aware one
+// when the game has a dealer. A game without a complete deal stays as it
+// is; one whose [Deal] cannot be read (a card twice, a hand over 13, a
+// letter that is no card) also stays, and is named in the report.
+DdFileReport addDoubleDummyTags(handrecord::PbnFile& file, const BatchProgress& progress = {},
+                                const BatchSolver& solver = {});
+
+}  // namespace analysis
