@@ -3,10 +3,14 @@
 // shows; a change of dealer or vulnerability alone needs no new solve.
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSemaphore>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "analysis/analysis_worker.h"
@@ -204,6 +208,35 @@ TEST(AnalysisWorker, SolverFaultIsReportedForTheWantedDealOnly) {
   worker.waitForIdle();
   const std::vector<QString> expected = {u"running"_s, u"failed: no memory"_s};
   EXPECT_EQ(reports.seen, expected);
+}
+
+// In the program the results come through the owner's event loop, with no
+// waitForIdle, and the reports are made on the owner's thread.
+TEST(AnalysisWorker, ResultArrivesThroughTheOwnersEventLoop) {
+  std::unique_ptr<QCoreApplication> app;
+  static char name[] = "unit_tests";
+  static char* argv[] = {name, nullptr};
+  static int argc = 1;
+  if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+
+  FakeSolver fake;
+  Reports reports;
+  std::vector<QThread*> threads;
+  analysis::AnalysisWorker::Callbacks callbacks = reports.callbacks();
+  const auto ready = callbacks.ready;
+  callbacks.ready = [&](const analysis::TrickTable& table, const analysis::ParResult& par) {
+    threads.push_back(QThread::currentThread());
+    ready(table, par);
+  };
+  analysis::AnalysisWorker worker(callbacks, fake.solver());
+  worker.request(dealC, u"S/NS"_s);
+  const QDeadlineTimer deadline(10000);
+  while (reports.seen.size() < 2 && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const std::vector<QString> expected = {u"running"_s, shown(dealC, u"S/NS"_s)};
+  EXPECT_EQ(reports.seen, expected);
+  EXPECT_EQ(threads, std::vector<QThread*>{QThread::currentThread()});
+  EXPECT_FALSE(worker.busy());
 }
 
 }  // namespace
