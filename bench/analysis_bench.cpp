@@ -111,7 +111,7 @@ void BM_BatchOurs(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(analysis::solveTables(hundredDeals()));
   countTables(state);
 }
-BENCHMARK(BM_BatchOurs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchOurs)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BatchLibddsCalcAllTablesLoop(benchmark::State& state) {
   libdds::SetMaxThreads(0);
@@ -130,7 +130,7 @@ void BM_BatchLibddsCalcAllTablesLoop(benchmark::State& state) {
   }
   countTables(state);
 }
-BENCHMARK(BM_BatchLibddsCalcAllTablesLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchLibddsCalcAllTablesLoop)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The 100 deals as a PBN file with boards, dealers and vulnerability.
 QByteArray hundredGameFile() {
@@ -153,6 +153,6 @@ void BM_DdFileOurs(benchmark::State& state) {
   }
   countTables(state);
 }
-BENCHMARK(BM_DdFileOurs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DdFileOurs)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
