@@ -12,72 +12,6 @@ using namespace lexis;
 
 namespace {
 
-// Where a game's text starts in the file, and whether it holds a tag pair.
-struct Block {
-  qsizetype start = 0;
-  int firstLine = 0;
-  bool hasTag = false;
-};
-
-// True when the line after the break at `at` starts with '[' after blanks.
-bool nextLineOpensTag(const QString& s, qsizetype at) {
-  qsizetype i = afterBreak(s, at);
-  while (i < s.size() && isBlank(s[i])) ++i;
-  return i < s.size() && s[i] == u'[';
-}
-
-// Splits a text into blocks of lines separated by empty lines; an empty line
-// inside a commentary {…} separates nothing unless a tag pair starts the line
-// after it (the commentary is then broken and the next game begins there).
-QList<Block> blocksOf(const QString& s) {
-  QList<Block> blocks;
-  bool inBrace = false, inBlock = false;
-  int line = 1;
-  for (qsizetype pos = 0; pos < s.size(); ++line) {
-    const qsizetype end = lineEnd(s, pos);
-    const bool blank = isBlankLine(s, pos, end);
-    qsizetype i = pos;
-    if (inBrace && blank && nextLineOpensTag(s, end)) {
-      inBrace = false;
-      inBlock = false;
-      i = end;
-    } else if (!inBrace && blank) {
-      inBlock = false;
-      i = end;
-    } else if (!inBrace && s[pos] == u'%') {
-      i = end;
-    } else if (!inBrace && !inBlock) {
-      blocks.append({pos, line, false});
-      inBlock = true;
-    }
-    while (i < end) {
-      if (inBrace) {
-        while (i < end && s[i] != u'}') ++i;
-        if (i < end) {
-          inBrace = false;
-          ++i;
-        }
-        continue;
-      }
-      const QChar c = s[i];
-      if (c == u'"') {
-        const qsizetype after = stringEnd(s, i);
-        i = after < 0 ? end : after;
-      } else if (c == u';') {
-        i = end;
-      } else if (c == u'{') {
-        inBrace = true;
-        ++i;
-      } else {
-        if (c == u'[' && !blocks.isEmpty()) blocks.last().hasTag = true;
-        ++i;
-      }
-    }
-    pos = afterBreak(s, end);
-  }
-  return blocks;
-}
-
 using TagValues = QHash<QString, QString>;
 
 // The value of the first tag of each name.
@@ -89,22 +23,29 @@ TagValues valuesOf(const PbnGame& game) {
   return values;
 }
 
+// Reads one game from `begin` (the start of a line that is neither empty nor
+// a '%' line) to the end of its content: the first empty line outside a
+// commentary, or the end of the text. Offsets in the game are counted from
+// `begin`. Splitting a file into games uses the same reading, so that a game
+// read on its own from its text is the game read in the file.
 class GameReader {
  public:
-  GameReader(const QString& source, int firstLine, const TagValues* previous, PbnGame& game)
-      : s_(source), line_(firstLine), previous_(previous), game_(game) {}
+  GameReader(const QString& text, qsizetype begin, int firstLine, const TagValues* previous, PbnGame& game)
+      : s_(text), begin_(begin), i_(begin), line_(firstLine), previous_(previous), game_(game) {}
+
+  // The end of the content in the text, and the line it is on.
+  qsizetype end() const { return i_; }
+  int line() const { return line_; }
+  // True when the text read holds a tag pair, whole or broken.
+  bool sawTag() const { return sawTag_; }
 
   void read() {
-    game_.contentEnd = s_.size();
     bool lineStart = true;
     while (i_ < s_.size()) {
       if (lineStart) {
         lineStart = false;
         const qsizetype end = lineEnd(s_, i_);
-        if (isBlankLine(s_, i_, end)) {
-          game_.contentEnd = i_;
-          return;
-        }
+        if (isBlankLine(s_, i_, end)) break;
         if (s_[i_] == u'%') {
           game_.percentLines.append(s_.sliced(i_, end - i_));
           i_ = end;
@@ -123,7 +64,7 @@ class GameReader {
         game_.commentary.append({s_.sliced(i_ + 1, end - i_ - 1).trimmed(), line_});
         i_ = end;
       } else if (c == u'{') {
-        readCommentary();
+        if (!readCommentary()) break;
       } else if (c == u'[') {
         readTag();
       } else if (c == u'"') {
@@ -132,6 +73,7 @@ class GameReader {
         readToken();
       }
     }
+    game_.contentEnd = i_ - begin_;
   }
 
  private:
@@ -139,21 +81,50 @@ class GameReader {
 
   void skipLine() { i_ = lineEnd(s_, i_); }
 
-  void readCommentary() {
+  // True when no line after the break at `at` holds anything but blanks, or
+  // the first that does starts with '['.
+  bool tagOrNothingFollows(qsizetype at) const {
+    for (qsizetype pos = afterBreak(s_, at); pos < s_.size();) {
+      const qsizetype end = lineEnd(s_, pos);
+      qsizetype i = pos;
+      while (i < end && isBlank(s_[i])) ++i;
+      if (i < end) return s_[i] == u'[';
+      pos = afterBreak(s_, end);
+    }
+    return true;
+  }
+
+  // Reads a commentary {…}, which may hold empty lines. One that does not
+  // close before an empty line followed by a tag pair (or by nothing) is
+  // broken: false, and the game's content ends at that empty line.
+  bool readCommentary() {
     const int startLine = line_;
     const qsizetype start = i_ + 1;
     qsizetype i = start;
+    bool previousBlank = false;
     while (i < s_.size() && s_[i] != u'}') {
-      if (isLineBreak(s_[i])) {
-        i = afterBreak(s_, i);
-        ++line_;
-      } else {
+      if (!isLineBreak(s_[i])) {
         ++i;
+        continue;
       }
+      const qsizetype next = afterBreak(s_, i);
+      const qsizetype end = lineEnd(s_, next);
+      const bool blank = next < s_.size() && isBlankLine(s_, next, end);
+      if (blank && !previousBlank && tagOrNothingFollows(end)) {
+        game_.commentary.append({s_.sliced(start, i - start), startLine});
+        problem(startLine, messages::brokenCommentary());
+        i_ = next;
+        ++line_;
+        return false;
+      }
+      previousBlank = blank;
+      i = next;
+      ++line_;
     }
     game_.commentary.append({s_.sliced(start, i - start), startLine});
     if (i >= s_.size()) problem(startLine, messages::brokenCommentary());
     i_ = i < s_.size() ? i + 1 : i;
+    return true;
   }
 
   void skipBlanks() {
@@ -161,13 +132,14 @@ class GameReader {
   }
 
   void readTag() {
+    sawTag_ = true;
     PbnTag tag;
-    tag.start = i_;
+    tag.start = i_ - begin_;
     tag.line = line_;
     ++i_;
     skipBlanks();
     const qsizetype nameStart = i_;
-    while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_') && s_[i_].unicode() < 128) ++i_;
+    while (i_ < s_.size() && s_[i_].unicode() < 128 && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
     tag.name = s_.sliced(nameStart, i_ - nameStart);
     skipBlanks();
     if (tag.name.isEmpty() || i_ >= s_.size() || s_[i_] != u'"') {
@@ -187,7 +159,7 @@ class GameReader {
       return skipLine();
     }
     ++i_;
-    tag.end = tag.dataEnd = i_;
+    tag.end = tag.dataEnd = i_ - begin_;
     tag.value = tag.rawValue == u"#" ? (previous_ ? previous_->value(tag.name) : QString()) : tag.rawValue;
     game_.tags.append(tag);
   }
@@ -195,7 +167,7 @@ class GameReader {
   void addData(const PbnToken& token) {
     if (game_.tags.isEmpty()) return;  // nothing before the first tag carries a section
     game_.tags.last().data.append(token);
-    game_.tags.last().dataEnd = i_;
+    game_.tags.last().dataEnd = i_ - begin_;
   }
 
   void readQuotedToken() {
@@ -220,10 +192,12 @@ class GameReader {
   }
 
   const QString& s_;
-  qsizetype i_ = 0;
+  const qsizetype begin_;
+  qsizetype i_;
   int line_;
   const TagValues* previous_;
   PbnGame& game_;
+  bool sawTag_ = false;
 };
 
 }  // namespace
@@ -234,7 +208,7 @@ PbnGame readGame(const QString& source, int firstLine, const TagValues* previous
   PbnGame game;
   game.source = source;
   game.firstLine = firstLine;
-  GameReader(game.source, firstLine, previous, game).read();
+  GameReader(game.source, 0, firstLine, previous, game).read();
   return game;
 }
 
@@ -248,17 +222,33 @@ PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previou
 PbnFile readPbnText(const QString& text) {
   PbnFile file;
   file.format.lineBreak = firstLineBreak(text);
-  QList<Block> games;
-  for (const Block& block : blocksOf(text))
-    if (block.hasTag) games.append(block);
-  file.header = games.isEmpty() ? text : text.first(games.first().start);
-  file.games.reserve(games.size());
+  QList<qsizetype> starts;
   TagValues previous;
-  for (qsizetype g = 0; g < games.size(); ++g) {
-    const qsizetype end = g + 1 < games.size() ? games[g + 1].start : text.size();
-    file.games.append(readGame(text.sliced(games[g].start, end - games[g].start), games[g].firstLine,
-                               g > 0 ? &previous : nullptr));
-    previous = valuesOf(file.games.last());
+  int line = 1;
+  for (qsizetype pos = 0; pos < text.size();) {
+    const qsizetype end = lineEnd(text, pos);
+    if (isBlankLine(text, pos, end) || text[pos] == u'%') {
+      pos = afterBreak(text, end);
+      ++line;
+      continue;
+    }
+    // Lines without a tag pair belong to the text around the games.
+    PbnGame game;
+    game.firstLine = line;
+    GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &previous, game);
+    reader.read();
+    if (reader.sawTag()) {
+      starts.append(pos);
+      file.games.append(game);
+      previous = valuesOf(file.games.last());
+    }
+    pos = reader.end();
+    line = reader.line();
+  }
+  file.header = text.first(starts.isEmpty() ? text.size() : starts.first());
+  for (qsizetype g = 0; g < starts.size(); ++g) {
+    const qsizetype end = g + 1 < starts.size() ? starts[g + 1] : text.size();
+    file.games[g].source = text.sliced(starts[g], end - starts[g]);
   }
   return file;
 }

@@ -56,9 +56,13 @@ QString applied(const PbnGame& game, const PbnTagSetting& setting, const QString
     return source.replace(tag->start, end - tag->start, tagText(setting, br));
   }
   const qsizetype at = insertionPoint(game);
-  QString added = tagText(setting, br) + br;
-  if (at > 0 && !lexis::isLineBreak(source[at - 1])) added.prepend(br);
-  return source.insert(at, added);
+  if (at > 0 && !lexis::isLineBreak(source[at - 1])) return source.insert(at, br + tagText(setting, br) + br);
+  // The new lines end as the line before them does: a lone CR before the LF
+  // of an empty line would join the two into one break.
+  const QString before = at >= 2 && source[at - 1] == u'\n' && source[at - 2] == u'\r' ? QStringLiteral("\r\n")
+                         : at >= 1 ? QString(source[at - 1])
+                                   : br;
+  return source.insert(at, tagText(setting, before) + before);
 }
 
 }  // namespace

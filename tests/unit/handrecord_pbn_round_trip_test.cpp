@@ -97,9 +97,9 @@ TEST(HandrecordPbnWriter, RoundTripKeepsEverythingTheDiagramShows) {
   }));
   rows.push_back(with("board without dealer", [](deal::GameContents& g) { g.dealerZone.clear(); }));
   rows.push_back(with("board and dealer alone", [](deal::GameContents& g) { g.dealerZone = u"S/"_s; }));
-  for (const QString zone : {u"N/Ingen"_s, u"Ø/NS"_s, u"V/ØV"_s, u"Ø/Alle"_s})
+  for (const QString& zone : {u"N/Ingen"_s, u"Ø/NS"_s, u"V/ØV"_s, u"Ø/Alle"_s})
     rows.push_back(with("every dealer and vulnerability", [zone](deal::GameContents& g) { g.dealerZone = zone; }));
-  for (const QString date : {u"maj 2023"_s, u"2023"_s, u""_s, u"Sankthans 2023"_s, u"31. december 1999"_s})
+  for (const QString& date : {u"maj 2023"_s, u"2023"_s, u""_s, u"Sankthans 2023"_s, u"31. december 1999"_s})
     rows.push_back(with("dates", [date](deal::GameContents& g) { g.date = date; }));
   rows.push_back(with("one name known", [](deal::GameContents& g) {
     g.northSouth = u"Berg - "_s;

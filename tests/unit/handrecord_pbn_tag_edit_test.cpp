@@ -75,14 +75,18 @@ TEST(HandrecordPbnTagEdit, EditsChangeOnlyTheirBytes) {
     for (qsizetype g = 0; g < file.games.size(); ++g) {
       const bool edited = g == row.game && row.set;
       EXPECT_EQ(file.games[g].changed, edited) << g;
-      if (!edited) EXPECT_EQ(file.games[g], before.games[g]) << g;
+      if (!edited) {
+        EXPECT_EQ(file.games[g], before.games[g]) << g;
+      }
     }
     if (!row.set) continue;
     for (const PbnTagSetting& setting : row.settings) {
       const handrecord::PbnTag* tag = file.games[row.game].tag(setting.name);
       ASSERT_NE(tag, nullptr);
       EXPECT_EQ(tag->value, setting.value);
-      if (!setting.section.isEmpty()) EXPECT_EQ(tag->data.size(), 3 * setting.section.size());
+      if (!setting.section.isEmpty()) {
+        EXPECT_EQ(tag->data.size(), 3 * setting.section.size());
+      }
     }
     EXPECT_TRUE(file.games[row.game].problems.isEmpty());
     // Read again from the written text, every game has the same tags (line
@@ -114,8 +118,12 @@ TEST(HandrecordPbnTagEdit, DoubleDummyTagsOnARealFile) {
   const QByteArray written = handrecord::pbnFileBytes(file);
   const handrecord::PbnFile reread = handrecord::readPbnBytes(written);
   ASSERT_EQ(reread.games.size(), 8);
-  for (int g = 0; g < 8; ++g)
-    if (g != 2) EXPECT_EQ(reread.games[g].source, handrecord::readPbnBytes(bytes).games[g].source) << g;
+  const handrecord::PbnFile original = handrecord::readPbnBytes(bytes);
+  for (int g = 0; g < 8; ++g) {
+    if (g != 2) {
+      EXPECT_EQ(reread.games[g].source, original.games[g].source) << g;
+    }
+  }
   EXPECT_EQ(reread.games[2].tagValue(u"OptimumScore"_s), u"NS -140"_s);
   EXPECT_EQ(reread.games[2].tag(u"OptimumResultTable"_s)->data.size(), 60);
   EXPECT_EQ(reread.games[2].tag(u"OptimumResultTable"_s)->data[2].text, u"7"_s);
