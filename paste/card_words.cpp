@@ -33,7 +33,7 @@ int rankOfLetter(QChar c, RankLanguage language) {
 }
 
 std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language) {
-  if (word.isEmpty()) return std::nullopt;
+  if (!isRankWord(word, language)) return std::nullopt;
   QList<int> ranks;
   for (qsizetype i = 0; i < word.size(); ++i) {
     if (word.at(i) == u'1' && i + 1 < word.size() && word.at(i + 1) == u'0') {
@@ -48,6 +48,18 @@ std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language) {
   return ranks;
 }
 
+bool isRankWord(QStringView word, RankLanguage language) {
+  if (word.isEmpty()) return false;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    if (word.at(i) == u'1' && i + 1 < word.size() && word.at(i + 1) == u'0') {
+      ++i;
+      continue;
+    }
+    if (rankOfLetter(word.at(i), language) == 0) return false;
+  }
+  return true;
+}
+
 int suitOfSymbol(QChar c) {
   switch (c.unicode()) {
     case u'\u2660': case u'\u2664': return deal::Spades;
@@ -58,20 +70,34 @@ int suitOfSymbol(QChar c) {
   }
 }
 
+namespace {
+
+struct WordEntry {
+  QString word;
+  int value;
+};
+
+// The value of the word (any case) in the table; 0 when it is not there.
+int lookUp(const QList<WordEntry>& table, QStringView word) {
+  for (const WordEntry& entry : table)
+    if (entry.word.size() == word.size() && word.compare(entry.word, Qt::CaseInsensitive) == 0) return entry.value;
+  return 0;
+}
+
+}  // namespace
+
 int suitOfWord(QStringView word) {
-  static const struct { const char16_t* word; int suit; } words[] = {
-      {u"spar", deal::Spades},      {u"sp", deal::Spades},         {u"spades", deal::Spades},
-      {u"spade", deal::Spades},     {u"hjerter", deal::Hearts},    {u"hj", deal::Hearts},
-      {u"hearts", deal::Hearts},    {u"heart", deal::Hearts},      {u"ruder", deal::Diamonds},
-      {u"ruter", deal::Diamonds},   {u"ru", deal::Diamonds},       {u"diamonds", deal::Diamonds},
-      {u"diamond", deal::Diamonds}, {u"kl\u00f8r", deal::Clubs},   {u"kl\u00f8ver", deal::Clubs},
-      {u"kl", deal::Clubs},         {u"clubs", deal::Clubs},       {u"club", deal::Clubs},
+  static const QList<WordEntry> words{
+      {u"spar"_s, deal::Spades},      {u"sp"_s, deal::Spades},         {u"spades"_s, deal::Spades},
+      {u"spade"_s, deal::Spades},     {u"hjerter"_s, deal::Hearts},    {u"hj"_s, deal::Hearts},
+      {u"hearts"_s, deal::Hearts},    {u"heart"_s, deal::Hearts},      {u"ruder"_s, deal::Diamonds},
+      {u"ruter"_s, deal::Diamonds},   {u"ru"_s, deal::Diamonds},       {u"diamonds"_s, deal::Diamonds},
+      {u"diamond"_s, deal::Diamonds}, {u"kl\u00f8r"_s, deal::Clubs},   {u"kl\u00f8ver"_s, deal::Clubs},
+      {u"kl"_s, deal::Clubs},         {u"clubs"_s, deal::Clubs},       {u"club"_s, deal::Clubs},
   };
   const QStringView bare = withoutColon(word);
-  if (bare.size() < 2) return 0;
-  for (const auto& entry : words)
-    if (bare.compare(QStringView(entry.word), Qt::CaseInsensitive) == 0) return entry.suit;
-  return 0;
+  if (bare.size() < 2 || bare.size() > 8) return 0;
+  return lookUp(words, bare);
 }
 
 int suitOfLetter(QStringView word, SuitLetters letters) {
@@ -97,17 +123,16 @@ bool isVoidWord(QStringView word) {
 }
 
 int seatOfWord(QStringView word) {
-  static const struct { const char16_t* word; int player; } words[] = {
-      {u"n", deal::North},      {u"north", deal::North},  {u"nord", deal::North},
-      {u"s", deal::South},      {u"south", deal::South},  {u"syd", deal::South},
-      {u"e", deal::East},       {u"east", deal::East},    {u"\u00f8", deal::East},
-      {u"\u00f8st", deal::East}, {u"w", deal::West},       {u"west", deal::West},
-      {u"v", deal::West},       {u"vest", deal::West},
+  static const QList<WordEntry> words{
+      {u"n"_s, deal::North},       {u"north"_s, deal::North}, {u"nord"_s, deal::North},
+      {u"s"_s, deal::South},       {u"south"_s, deal::South}, {u"syd"_s, deal::South},
+      {u"e"_s, deal::East},        {u"east"_s, deal::East},   {u"\u00f8"_s, deal::East},
+      {u"\u00f8st"_s, deal::East}, {u"w"_s, deal::West},      {u"west"_s, deal::West},
+      {u"v"_s, deal::West},        {u"vest"_s, deal::West},
   };
   const QStringView bare = withoutColon(word);
-  for (const auto& entry : words)
-    if (bare.compare(QStringView(entry.word), Qt::CaseInsensitive) == 0) return entry.player;
-  return 0;
+  if (bare.isEmpty() || bare.size() > 5) return 0;
+  return lookUp(words, bare);
 }
 
 int seatOfCompassLetter(QChar c) {

@@ -27,6 +27,9 @@ int rankOfLetter(QChar c, RankLanguage language);
 // else or nothing.
 std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language);
 
+// Whether ranksOf would read the word, without building the list.
+bool isRankWord(QStringView word, RankLanguage language);
+
 // The suit (1..4) of a suit symbol, filled or hollow; 0 for any other character.
 int suitOfSymbol(QChar c);
 

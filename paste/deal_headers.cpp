@@ -75,15 +75,12 @@ void blank(QString& rest, const QRegularExpressionMatch& m) {
   for (qsizetype i = m.capturedStart(0); i < m.capturedEnd(0); ++i) rest[i] = u' ';
 }
 
-// Whether the line may hold a header at all: a cheap look for the letters
-// every pattern needs.
+// Whether the line may hold a header at all: one quick look for the words
+// and the slash every pattern needs.
 bool mayHoldHeader(const QString& line) {
-  for (QChar c : line) {
-    const char16_t u = c.toLower().unicode();
-    if (u == u'/' || u == u'd' || u == u'b' || u == u'p' || u == u'z' || u == u'v' || u == u'g' || u == u'l')
-      return true;
-  }
-  return false;
+  static const QRegularExpression words(u"board|bd|spil|dealer|dlr|giver|deals|vul|zone|love|/"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+  return words.match(line).hasMatch();
 }
 
 }  // namespace

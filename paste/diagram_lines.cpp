@@ -16,12 +16,12 @@ bool isLeadWord(QStringView word) {
 // Splits "N:AKQ4…" after the colon.
 void splitAfterColon(QList<LineWord>& words) {
   for (qsizetype i = 0; i < words.size(); ++i) {
-    const QString& text = words.at(i).text;
+    const QStringView text = words.at(i).text;
     const qsizetype colon = text.indexOf(u':');
     if (colon <= 0 || colon + 1 >= text.size()) continue;
-    if (!isLeadWord(QStringView(text).left(colon))) continue;
+    if (!isLeadWord(text.left(colon))) continue;
     LineWord rest{text.mid(colon + 1), words.at(i).column + int(colon) + 1, false};
-    words[i].text.truncate(colon + 1);
+    words[i].text = text.left(colon + 1);
     words.insert(i + 1, rest);
   }
 }
@@ -79,10 +79,9 @@ class LineParser {
   // Whether the word at index k starts a holding of its own.
   bool startsHolding(qsizetype k) const {
     if (k >= words_.size()) return false;
-    const QString& t = words_.at(k).text;
+    const QStringView t = words_.at(k).text;
     const bool glued = reading_.suitLetters && t.size() >= 2 &&
-                       suitOfLetter(QStringView(t).left(1), reading_.letters) &&
-                       ranksOf(QStringView(t).mid(1), reading_.ranks);
+                       suitOfLetter(t.left(1), reading_.letters) && isRankWord(t.mid(1), reading_.ranks);
     return (t.size() == 1 && suitOfSymbol(t.at(0))) || suitOfWord(t) || glued ||
            (reading_.suitLetters && suitOfLetter(t, reading_.letters)) || dottedHand(t, reading_.ranks);
   }
@@ -98,7 +97,7 @@ class LineParser {
 DiagramLine LineParser::labelled() {
   bool afterDotted = false;
   for (qsizetype k = 0; k < words_.size(); ++k) {
-    const QString& text = words_.at(k).text;
+    const QStringView text = words_.at(k).text;
     const int column = words_.at(k).column;
     const bool wasDotted = afterDotted;
     afterDotted = false;
@@ -134,8 +133,8 @@ DiagramLine LineParser::labelled() {
       continue;
     }
     if (reading_.suitLetters && text.size() >= 2) {
-      const int glued = suitOfLetter(QStringView(text).left(1), reading_.letters);
-      const auto rest = ranksOf(QStringView(text).mid(1), reading_.ranks);
+      const int glued = suitOfLetter(text.left(1), reading_.letters);
+      const auto rest = ranksOf(text.mid(1), reading_.ranks);
       if (glued && rest) {
         start(glued, column);
         line_.holdings[current_].ranks = *rest;
@@ -151,7 +150,12 @@ DiagramLine LineParser::labelled() {
       pendingSeat_ = seat;
       continue;
     }
-    if (!seat && !ranks && isProseWord(text)) line_.prose = true;
+    if (!seat && !ranks && isProseWord(text)) {
+      // Running text: nothing more on the line counts.
+      line_.prose = true;
+      line_.holdings.clear();
+      return line_;
+    }
   }
   return line_;
 }
@@ -162,14 +166,14 @@ DiagramLine LineParser::labelled() {
 bool LineParser::unlabelled(DiagramLine& line) {
   qsizetype k = 0;
   int seat = 0;
-  if (!words_.isEmpty() && seatOfWord(words_.first().text) && !ranksOf(words_.first().text, reading_.ranks)) {
+  if (!words_.isEmpty() && seatOfWord(words_.first().text) && !isRankWord(words_.first().text, reading_.ranks)) {
     seat = seatOfWord(words_.first().text);
     k = 1;
   }
   if (k >= words_.size()) return false;
   for (qsizetype i = k; i < words_.size(); ++i) {
-    const QString& t = words_.at(i).text;
-    if (!ranksOf(t, reading_.ranks) && !isVoidWord(t) && !dottedHand(t, reading_.ranks)) return false;
+    const QStringView t = words_.at(i).text;
+    if (!isRankWord(t, reading_.ranks) && !isVoidWord(t) && !dottedHand(t, reading_.ranks)) return false;
   }
   pendingSeat_ = seat;
   for (; k < words_.size(); ++k) {
@@ -197,38 +201,43 @@ QList<LineWord> wordsOf(const QString& line) {
   QList<LineWord> words;
   int column = 0;
   int gap = 2;  // the start of a line counts as a wide gap
-  QString word;
+  qsizetype start = -1;
   int wordColumn = 0;
-  auto flush = [&] {
-    if (word.isEmpty()) return;
+  auto flush = [&](qsizetype end) {
+    if (start < 0) return;
+    QStringView word = QStringView(line).mid(start, end - start);
     while (!word.isEmpty() && (word.endsWith(u',') || word.endsWith(u';'))) word.chop(1);
     if (!word.isEmpty()) words.append(LineWord{word, wordColumn, gap >= 2});
-    word.clear();
+    start = -1;
     gap = 0;
   };
-  for (QChar c : line) {
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line.at(i);
     if (c == u'\t') {
-      flush();
+      flush(i);
       column = (column / 8 + 1) * 8;
       gap += 2;
-    } else if (isBlank(c)) {
-      flush();
-      ++column;
-      ++gap;
-    } else if (c == u'\ufe0f') {
-      continue;
+    } else if (isBlank(c) || c == u'\ufe0f') {
+      // A variation selector after a suit symbol takes no column of its own.
+      flush(i);
+      if (c != u'\ufe0f') {
+        ++column;
+        ++gap;
+      }
     } else if (suitOfSymbol(c)) {
-      flush();
-      word = c;
+      flush(i);
+      start = i;
       wordColumn = column++;
-      flush();
+      flush(i + 1);
     } else {
-      if (word.isEmpty()) wordColumn = column;
-      word += c;
+      if (start < 0) {
+        start = i;
+        wordColumn = column;
+      }
       ++column;
     }
   }
-  flush();
+  flush(line.size());
   splitAfterColon(words);
   return words;
 }
@@ -240,7 +249,8 @@ DiagramLine readDiagramLine(const QList<LineWord>& words, const Reading& reading
   bool anyNoRank = false;
   for (const LineWord& w : words) {
     seatsOnly = seatsOnly && seatOfWord(w.text);
-    anyNoRank = anyNoRank || !ranksOf(w.text, reading.ranks);
+    anyNoRank = anyNoRank || !isRankWord(w.text, reading.ranks);
+    if (!seatsOnly) break;
   }
   if (seatsOnly && anyNoRank) {
     for (const LineWord& w : words) line.seatLabels.append(seatOfWord(w.text));

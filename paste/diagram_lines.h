@@ -9,9 +9,10 @@
 
 namespace paste {
 
-// One word of a line and the column it starts in (tabs to every eighth column).
+// One word of a line and the column it starts in (tabs to every eighth
+// column). The word is a view into the line, which must outlive it.
 struct LineWord {
-  QString text;
+  QStringView text;
   int column = 0;
   bool afterWideGap = false;  // two or more blanks or a tab before it
 };
@@ -21,6 +22,7 @@ struct LineWord {
 // ("N:AKQ4.J2…" gives "N:" and "AKQ4.J2…"), commas and semicolons at the
 // end of a word dropped.
 QList<LineWord> wordsOf(const QString& line);
+QList<LineWord> wordsOf(QString&&) = delete;  // the words would outlive the line
 
 // One way of reading the cards of a text: its rank letters, whether single
 // suit letters stand in front of suits and which, and whether suits may be

@@ -15,25 +15,51 @@ namespace {
 // The text split once: the words of every line (header words blanked), what
 // each line says about the board, and the lines that hold a board number.
 struct PreparedText {
+  QStringList lines;  // header words blanked; the words below are views into them
   QList<QList<LineWord>> words;
   QList<BoardFacts> facts;
   QList<int> boardLines;
   bool suitMarks = false;  // a suit symbol or suit word stands somewhere
+  // Card words only one rank language reads ("AQ4", "EB3"); a dotted hand
+  // counts as one word.
+  bool englishCards = false;
+  bool danishCards = false;
 };
+
+// Notes which rank languages read the word (or the suits of a dotted hand,
+// or the cards after a suit letter glued to them). A lone seat letter ("E")
+// says nothing.
+void noteLanguage(QStringView word, PreparedText& prepared) {
+  auto note = [&](QStringView part) {
+    if (part.isEmpty() || (part.size() == 1 && seatOfWord(part))) return;
+    const bool english = isRankWord(part, RankLanguage::English);
+    const bool danish = isRankWord(part, RankLanguage::Danish);
+    prepared.englishCards = prepared.englishCards || (english && !danish);
+    prepared.danishCards = prepared.danishCards || (danish && !english);
+  };
+  for (QStringView part : word.split(u'.')) {
+    note(part);
+    if (part.size() >= 2 && QStringView(u"SHDCRK").contains(part.at(0))) note(part.mid(1));
+  }
+}
 
 PreparedText prepare(const QString& text) {
   PreparedText prepared;
   const QStringList lines = text::splitLines(text);
+  prepared.lines.reserve(lines.size());
   prepared.words.reserve(lines.size());
   prepared.facts.reserve(lines.size());
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const LineHeaders headers = headersOfLine(lines.at(i));
     if (headers.facts.board) prepared.boardLines.append(int(i));
     prepared.facts.append(headers.facts);
-    prepared.words.append(wordsOf(headers.rest));
-    for (const LineWord& w : prepared.words.last())
+    prepared.lines.append(headers.rest);
+    prepared.words.append(wordsOf(prepared.lines.last()));
+    for (const LineWord& w : prepared.words.last()) {
       prepared.suitMarks = prepared.suitMarks || (w.text.size() == 1 && suitOfSymbol(w.text.at(0))) ||
                            suitOfWord(w.text) != 0;
+      noteLanguage(w.text, prepared);
+    }
   }
   return prepared;
 }
@@ -99,14 +125,27 @@ bool sameDeals(const PasteReading& a, const PasteReading& b) {
   return true;
 }
 
+// The rank languages worth trying: one text uses one, so when its card
+// words show only one, the other is not tried.
+QList<RankLanguage> languagesOf(const PreparedText& prepared) {
+  if (prepared.englishCards && !prepared.danishCards) return {RankLanguage::English};
+  if (prepared.danishCards && !prepared.englishCards) return {RankLanguage::Danish};
+  return {RankLanguage::English, RankLanguage::Danish};
+}
+
 // The readings worth trying: suit symbols or words make suit letters
-// needless; without them every pairing of rank and suit letters is tried.
-QList<Reading> labelledReadings(bool suitMarks) {
-  using R = RankLanguage;
-  using S = SuitLetters;
-  if (suitMarks) return {Reading{R::English, false, S::English, false}, Reading{R::Danish, false, S::English, false}};
-  return {Reading{R::English, true, S::English, false}, Reading{R::Danish, true, S::Danish, false},
-          Reading{R::English, true, S::Danish, false}, Reading{R::Danish, true, S::English, false}};
+// needless; without them both sets of suit letters are tried.
+QList<Reading> labelledReadings(const PreparedText& prepared) {
+  QList<Reading> readings;
+  for (RankLanguage ranks : languagesOf(prepared)) {
+    if (prepared.suitMarks) {
+      readings.append(Reading{ranks, false, SuitLetters::English, false});
+    } else {
+      readings.append(Reading{ranks, true, SuitLetters::English, false});
+      readings.append(Reading{ranks, true, SuitLetters::Danish, false});
+    }
+  }
+  return readings;
 }
 
 }  // namespace
@@ -114,12 +153,12 @@ QList<Reading> labelledReadings(bool suitMarks) {
 PasteReading readFreeText(const QString& text) {
   const PreparedText prepared = prepare(text);
   QList<ReadingResult> results;
-  for (const Reading& reading : labelledReadings(prepared.suitMarks)) results.append(readAs(prepared, reading));
+  for (const Reading& reading : labelledReadings(prepared)) results.append(readAs(prepared, reading));
   bool anyHands = false;
   for (const ReadingResult& r : results) anyHands = anyHands || r.handsFound > 0;
   if (!anyHands && !prepared.suitMarks) {
     results.clear();
-    for (RankLanguage ranks : {RankLanguage::English, RankLanguage::Danish})
+    for (RankLanguage ranks : languagesOf(prepared))
       results.append(readAs(prepared, Reading{ranks, false, SuitLetters::English, true}));
   }
   const ReadingResult* chosen = nullptr;

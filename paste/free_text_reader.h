@@ -11,8 +11,9 @@ namespace paste {
 
 // The games of the diagrams in the text, in order; or the problem that stops
 // the reading. The text is read with English and with Danish card letters
-// (and, without suit symbols, with each set of suit letters); readings that
-// find whole deals must agree, or the text is refused.
+// (only one when its card words show which) and, without suit symbols, with
+// each set of suit letters; readings that find whole deals must agree, or
+// the text is refused.
 PasteReading readFreeText(const QString& text);
 
 }  // namespace paste

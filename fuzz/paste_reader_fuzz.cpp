@@ -1,0 +1,84 @@
+// The "paste anything" reader with any text.
+//
+// Invariants:
+// - the reading either refuses (a problem, no games) or loads games (no problem);
+// - every game loaded has each hand of 13 cards or none, and at least one hand;
+// - the deal survives a round trip through its canonical text;
+// - the dealer field is empty, a dealer alone ("S/") or a dealer and one of
+//   the four vulnerability words; the board field is empty or digits;
+// - reading the same text again gives the same answer;
+// - a whole deal loaded, written back as a one-line deal string with English
+//   letters, reads back as the same deal.
+
+#include "deal/numbering.h"
+#include "fuzz/fuzz_check.h"
+#include "paste/paste_reader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isDealerField(const QString& text) {
+  if (text.isEmpty()) return true;
+  static const QStringList dealers{u"N/"_s, u"V/"_s, u"\u00d8/"_s, u"S/"_s};
+  static const QStringList zones{u""_s, u"Ingen"_s, u"NS"_s, u"\u00d8V"_s, u"Alle"_s};
+  return dealers.contains(text.left(2)) && zones.contains(text.mid(2));
+}
+
+bool isDigits(const QString& text) {
+  for (QChar c : text)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+// "N:AK4.QT9.J873.652 T76.KJ862..QJ987 532.543.AQT92.K4 QJ98.A7.K654.AT3":
+// North, East, South, West with English letters.
+QString dealString(const deal::DealTable& table) {
+  static const char16_t letters[] = u"??23456789TJQKA";
+  QString text = u"N:"_s;
+  const int seats[] = {deal::North, deal::East, deal::South, deal::West};
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) text += u' ';
+    for (int row = 1; row <= 4; ++row) {
+      if (row > 1) text += u'.';
+      for (int rank = deal::MaxRank; rank >= deal::MinRank; --rank)
+        if (table.holder(deal::suitOfRow(row), rank) == seats[i]) text += QChar(letters[rank]);
+    }
+  }
+  return text;
+}
+
+void checkGame(const deal::GameContents& game, const QString& detail) {
+  const deal::DealTable& table = game.deal;
+  FUZZ_CHECK(table.dealtCount() > 0, detail);
+  for (int player = deal::North; player <= deal::South; ++player) {
+    const int count = table.cardCount(player);
+    FUZZ_CHECK(count == 0 || count == 13, detail + u" hand of "_s + QString::number(count));
+  }
+  const auto back = deal::DealTable::fromText(table.toText());
+  FUZZ_CHECK(back && *back == table, detail + u" "_s + table.toText());
+  FUZZ_CHECK(isDealerField(game.dealerZone), detail + u" dealer "_s + fuzz::shown(game.dealerZone));
+  FUZZ_CHECK(isDigits(game.board), detail + u" board "_s + fuzz::shown(game.board));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QString text = fuzz::textOf(data, size);
+  const QString detail = fuzz::shown(text);
+  const paste::PasteReading reading = paste::readPastedText(text);
+  FUZZ_CHECK(reading.problem.isEmpty() != reading.games.isEmpty(), detail + u" problem "_s + reading.problem);
+  for (const deal::GameContents& game : reading.games) checkGame(game, detail);
+
+  const paste::PasteReading again = paste::readPastedText(text);
+  FUZZ_CHECK(again.problem == reading.problem && again.games == reading.games, detail + u" differs"_s);
+
+  for (const deal::GameContents& game : reading.games) {
+    if (game.deal.dealtCount() != 52) continue;
+    const QString line = dealString(game.deal);
+    const paste::PasteReading back = paste::readPastedText(line);
+    FUZZ_CHECK(back.games.size() == 1 && back.games.first().deal == game.deal,
+               line + u" reads "_s + (back.games.isEmpty() ? back.problem : back.games.first().deal.toText()));
+  }
+  return 0;
+}
