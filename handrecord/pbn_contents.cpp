@@ -17,7 +17,7 @@ namespace handrecord {
 namespace {
 
 bool isUnknown(const QString& value) {
-  const QString v = value.trimmed();
+  const QStringView v = QStringView(value).trimmed();
   return v.isEmpty() || v == u"?";
 }
 
@@ -149,28 +149,60 @@ class ContentsReader {
     result_.contents.auction = auctionMemo(cells);
   }
 
+  // The length of the call at the start of a token ("AP", "Pass", "XX", "X",
+  // "1C".."7NT", any case); 0 when it starts with none.
+  static qsizetype callLength(QStringView token) {
+    auto startsWith = [&](QStringView word) { return token.startsWith(word, Qt::CaseInsensitive); };
+    if (startsWith(u"AP")) return 2;
+    if (startsWith(u"PASS")) return 4;
+    if (startsWith(u"XX")) return 2;
+    if (startsWith(u"X")) return 1;
+    if (token.size() < 2 || token[0] < u'1' || token[0] > u'7') return 0;
+    if (token.sliced(1).startsWith(u"NT", Qt::CaseInsensitive)) return 3;
+    const char16_t strain = token[1].toUpper().unicode();
+    return strain == u'C' || strain == u'D' || strain == u'H' || strain == u'S' ? 2 : 0;
+  }
+
+  // The length of the auction mark at `at`: a note reference "=1=", a suffix
+  // (!, ?, !!, ?!, !?, ??), or a mark dropped (+, *, -, $n, ^n); 0 for none.
+  static qsizetype markLength(QStringView token, qsizetype at) {
+    const QStringView rest = token.sliced(at);
+    const QChar c = rest[0];
+    auto digitsFrom = [&](qsizetype from) {
+      qsizetype i = from;
+      while (i < rest.size() && rest[i].isDigit() && rest[i].unicode() < 128) ++i;
+      return i - from;
+    };
+    if (c == u'=') {
+      const qsizetype digits = digitsFrom(1);
+      return digits && 1 + digits < rest.size() && rest[1 + digits] == u'=' ? digits + 2 : 0;
+    }
+    if (c == u'!' || c == u'?') return rest.size() > 1 && (rest[1] == u'!' || rest[1] == u'?') ? 2 : 1;
+    if (c == u'+' || c == u'*' || c == u'-') return 1;
+    if (c == u'$' || c == u'^') {
+      const qsizetype digits = digitsFrom(1);
+      return digits ? digits + 1 : 0;
+    }
+    return 0;
+  }
+
   // Adds what one token of the auction says to the cells; false when part of
   // it is neither a call nor a mark.
   static bool readCallToken(const QString& token, QStringList& cells, qsizetype firstCall) {
-    static const QRegularExpression callForm(u"^(AP|PASS|XX|X|[1-7](?:NT|C|D|H|S))"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression markForm(u"(=(\\d+)=|!!|!\\?|\\?!|\\?\\?|!|\\?|\\+|\\*|-|\\$\\d+|\\^\\d+)"_s);
-    qsizetype at = 0;
-    const QRegularExpressionMatch call = callForm.match(token);
-    if (call.hasMatch()) {
-      at = call.capturedLength();
-      if (call.captured(1).compare(u"AP", Qt::CaseInsensitive) == 0) addClosingPasses(cells, firstCall);
-      else cells << memoCall(call.captured(1));
+    qsizetype at = callLength(token);
+    if (at) {
+      const QString call = token.first(at);
+      if (call.compare(u"AP", Qt::CaseInsensitive) == 0) addClosingPasses(cells, firstCall);
+      else cells << memoCall(call);
     }
     while (at < token.size()) {
-      const QRegularExpressionMatch mark =
-          markForm.match(token, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-      if (!mark.hasMatch()) return false;
-      const QString m = mark.captured(1);
-      const bool suffix = m.startsWith(u'!') || m.startsWith(u'?');
-      if (cells.size() > firstCall && suffix) cells.last() += m;
-      if (cells.size() > firstCall && !mark.captured(2).isEmpty()) cells.last() += u'*' + mark.captured(2);
-      at += mark.capturedLength();
+      const qsizetype length = markLength(token, at);
+      if (!length) return false;
+      const QStringView mark = QStringView(token).sliced(at, length);
+      const bool cell = cells.size() > firstCall;
+      if (cell && (mark[0] == u'!' || mark[0] == u'?')) cells.last() += mark;
+      if (cell && mark[0] == u'=') cells.last() += u'*' + mark.sliced(1, length - 2).toString();
+      at += length;
     }
     return true;
   }

@@ -1,6 +1,5 @@
 #include "handrecord/pbn_deal.h"
 
-#include <QStringList>
 
 #include "deal/card_codec.h"
 #include "deal/numbering.h"
@@ -14,7 +13,8 @@ namespace {
 constexpr char rankLetters[] = "23456789TJQKA";  // ranks 2..14
 
 int rankOfLetter(QChar letter) {
-  const char16_t c = letter.toUpper().unicode();
+  char16_t c = letter.unicode();
+  if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
   for (int r = 0; r < 13; ++r)
     if (c == char16_t(rankLetters[r])) return r + 2;
   return 0;
@@ -23,34 +23,51 @@ int rankOfLetter(QChar letter) {
 QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + IntToCard(rank); }
 
 // Reads one hand ("AKQ4.J2.T98.732") for player into table; "" or a problem.
-QString readHand(const QString& hand, int player, deal::DealTable& table, const QString& value) {
-  const QStringList suits = hand.split(u'.');
-  if (suits.size() != 4) return messages::dealForm(value);
+QString readHand(QStringView hand, int player, deal::DealTable& table, const QString& value) {
+  if (hand.count(u'.') != 3) return messages::dealForm(value);
   int cards = 0;
-  for (int row = 1; row <= 4; ++row) {
-    const int suit = deal::suitOfRow(row);
-    for (const QChar letter : suits[row - 1]) {
-      const int rank = rankOfLetter(letter);
-      if (!rank) return messages::notACard(QString(letter));
-      const int holder = table.holder(suit, rank);
-      if (holder == player) return messages::cardTwiceInHand(cardName(suit, rank), deal::playerName(player));
-      if (holder) return messages::cardInTwoHands(cardName(suit, rank));
-      table.setHolder(suit, rank, player);
-      ++cards;
+  int row = 1;
+  for (const QChar letter : hand) {
+    if (letter == u'.') {
+      ++row;
+      continue;
     }
+    const int suit = deal::suitOfRow(row);
+    const int rank = rankOfLetter(letter);
+    if (!rank) return messages::notACard(QString(letter));
+    const int holder = table.holder(suit, rank);
+    if (holder == player) return messages::cardTwiceInHand(cardName(suit, rank), deal::playerName(player));
+    if (holder) return messages::cardInTwoHands(cardName(suit, rank));
+    table.setHolder(suit, rank, player);
+    ++cards;
   }
   if (cards > 13) return messages::handOver13(deal::playerName(player), cards);
   return {};
 }
 
+bool isSpace(QChar c) { return c.unicode() <= u' '; }
+
 }  // namespace
 
 PbnDealReading readPbnDeal(const QString& value) {
   PbnDealReading reading;
-  const QString text = value.trimmed();
-  const int first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1)) : 0;
-  const QStringList hands = text.mid(2).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (!first || hands.size() != 4) {
+  const QStringView text = QStringView(value).trimmed();
+  const int first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1).toString()) : 0;
+  // The four hands, split at runs of blanks.
+  QStringView hands[4];
+  int count = 0;
+  for (qsizetype i = first ? 2 : text.size(); i < text.size();) {
+    while (i < text.size() && isSpace(text[i])) ++i;
+    const qsizetype start = i;
+    while (i < text.size() && !isSpace(text[i])) ++i;
+    if (i == start) break;
+    if (count == 4) {
+      count = 5;
+      break;
+    }
+    hands[count++] = text.sliced(start, i - start);
+  }
+  if (!first || count != 4) {
     reading.problem = messages::dealForm(value);
     return reading;
   }

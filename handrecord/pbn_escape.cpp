@@ -3,6 +3,7 @@
 namespace handrecord {
 
 QString unescapePbn(QStringView quoted) {
+  if (!quoted.contains(u'\\')) return quoted.toString();
   QString value;
   value.reserve(quoted.size());
   for (qsizetype i = 0; i < quoted.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "handrecord/pbn_reader.h"
 
+#include <optional>
+
 #include <QHash>
 
 #include "handrecord/pbn_escape.h"
@@ -13,6 +15,24 @@ using namespace lexis;
 namespace {
 
 using TagValues = QHash<QString, QString>;
+
+// The name of a tag, shared with every other tag of a common name so that
+// reading a file does not allocate it again for each game.
+QString tagName(QStringView name) {
+  static const QString common[] = {
+      QStringLiteral("Event"), QStringLiteral("Site"), QStringLiteral("Date"), QStringLiteral("Board"),
+      QStringLiteral("West"), QStringLiteral("North"), QStringLiteral("East"), QStringLiteral("South"),
+      QStringLiteral("Dealer"), QStringLiteral("Vulnerable"), QStringLiteral("Deal"), QStringLiteral("Scoring"),
+      QStringLiteral("Declarer"), QStringLiteral("Contract"), QStringLiteral("Result"), QStringLiteral("Auction"),
+      QStringLiteral("Play"), QStringLiteral("Note"), QStringLiteral("Room"), QStringLiteral("Score"),
+      QStringLiteral("DoubleDummyTricks"), QStringLiteral("OptimumScore"), QStringLiteral("ParContract"),
+      QStringLiteral("OptimumResultTable"), QStringLiteral("Generator"), QStringLiteral("Round"),
+      QStringLiteral("Competition"), QStringLiteral("Stage"), QStringLiteral("ScoreTable"),
+      QStringLiteral("TotalScoreTable")};
+  for (const QString& c : common)
+    if (c == name) return c;
+  return name.toString();
+}
 
 // The value of the first tag of each name.
 TagValues valuesOf(const PbnGame& game) {
@@ -30,7 +50,7 @@ TagValues valuesOf(const PbnGame& game) {
 // read on its own from its text is the game read in the file.
 class GameReader {
  public:
-  GameReader(const QString& text, qsizetype begin, int firstLine, const TagValues* previous, PbnGame& game)
+  GameReader(const QString& text, qsizetype begin, int firstLine, const PbnGame* previous, PbnGame& game)
       : s_(text), begin_(begin), i_(begin), line_(firstLine), previous_(previous), game_(game) {}
 
   // The end of the content in the text, and the line it is on.
@@ -40,6 +60,7 @@ class GameReader {
   bool sawTag() const { return sawTag_; }
 
   void read() {
+    game_.tags.reserve(24);
     bool lineStart = true;
     while (i_ < s_.size()) {
       if (lineStart) {
@@ -140,7 +161,7 @@ class GameReader {
     skipBlanks();
     const qsizetype nameStart = i_;
     while (i_ < s_.size() && s_[i_].unicode() < 128 && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
-    tag.name = s_.sliced(nameStart, i_ - nameStart);
+    tag.name = tagName(QStringView(s_).sliced(nameStart, i_ - nameStart));
     skipBlanks();
     if (tag.name.isEmpty() || i_ >= s_.size() || s_[i_] != u'"') {
       problem(tag.line, messages::brokenTag());
@@ -160,8 +181,16 @@ class GameReader {
     }
     ++i_;
     tag.end = tag.dataEnd = i_ - begin_;
-    tag.value = tag.rawValue == u"#" ? (previous_ ? previous_->value(tag.name) : QString()) : tag.rawValue;
-    game_.tags.append(tag);
+    tag.value = tag.rawValue == u"#" ? repeatedValue(tag.name) : tag.rawValue;
+    game_.tags.append(std::move(tag));
+  }
+
+  // The value of the tag in the game before; the lookup is made at the first
+  // "#" of the game, as most games have none.
+  QString repeatedValue(const QString& name) {
+    if (!previous_) return {};
+    if (!previousValues_) previousValues_ = valuesOf(*previous_);
+    return previousValues_->value(name);
   }
 
   void addData(const PbnToken& token) {
@@ -195,16 +224,15 @@ class GameReader {
   const qsizetype begin_;
   qsizetype i_;
   int line_;
-  const TagValues* previous_;
+  const PbnGame* previous_;
+  std::optional<TagValues> previousValues_;
   PbnGame& game_;
   bool sawTag_ = false;
 };
 
 }  // namespace
 
-namespace {
-
-PbnGame readGame(const QString& source, int firstLine, const TagValues* previous) {
+PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previous) {
   PbnGame game;
   game.source = source;
   game.firstLine = firstLine;
@@ -212,18 +240,10 @@ PbnGame readGame(const QString& source, int firstLine, const TagValues* previous
   return game;
 }
 
-}  // namespace
-
-PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previous) {
-  const TagValues values = previous ? valuesOf(*previous) : TagValues();
-  return readGame(source, firstLine, previous ? &values : nullptr);
-}
-
 PbnFile readPbnText(const QString& text) {
   PbnFile file;
   file.format.lineBreak = firstLineBreak(text);
   QList<qsizetype> starts;
-  TagValues previous;
   int line = 1;
   for (qsizetype pos = 0; pos < text.size();) {
     const qsizetype end = lineEnd(text, pos);
@@ -235,12 +255,11 @@ PbnFile readPbnText(const QString& text) {
     // Lines without a tag pair belong to the text around the games.
     PbnGame game;
     game.firstLine = line;
-    GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &previous, game);
+    GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &file.games.last(), game);
     reader.read();
     if (reader.sawTag()) {
       starts.append(pos);
-      file.games.append(game);
-      previous = valuesOf(file.games.last());
+      file.games.append(std::move(game));
     }
     pos = reader.end();
     line = reader.line();
