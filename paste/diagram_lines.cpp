@@ -63,6 +63,16 @@ class LineParser {
     const Holding& h = line_.holdings.at(current_);
     return h.ranks.isEmpty() || ranks.first() < h.ranks.last();
   }
+  // A line holds at most four hands of four suits; one with more is no
+  // diagram line, and is not read further.
+  static constexpr qsizetype MostHoldings = 16;
+  bool overfull() const { return line_.holdings.size() > MostHoldings; }
+  DiagramLine asProse() {
+    line_.holdings.clear();
+    line_.prose = true;
+    return line_;
+  }
+
   void start(int suit, int column) {
     line_.holdings.append(Holding{suit, {}, column, pendingSeat_, false});
     line_.hasLabelledSuit = line_.hasLabelledSuit || suit != 0;
@@ -101,6 +111,7 @@ DiagramLine LineParser::labelled() {
     const int column = words_.at(k).column;
     const bool wasDotted = afterDotted;
     afterDotted = false;
+    if (overfull()) return asProse();
     if (text.size() == 1 && suitOfSymbol(text.at(0))) {
       start(suitOfSymbol(text.at(0)), column);
       continue;
@@ -157,6 +168,7 @@ DiagramLine LineParser::labelled() {
       return line_;
     }
   }
+  if (overfull()) return asProse();
   return line_;
 }
 
@@ -177,6 +189,10 @@ bool LineParser::unlabelled(DiagramLine& line) {
   }
   pendingSeat_ = seat;
   for (; k < words_.size(); ++k) {
+    if (overfull()) {
+      line = asProse();
+      return true;
+    }
     const LineWord& w = words_.at(k);
     if (const auto dotted = dottedHand(w.text, reading_.ranks)) {
       addDotted(*dotted, w.column);
@@ -191,7 +207,7 @@ bool LineParser::unlabelled(DiagramLine& line) {
     if (w.afterWideGap || !accepts(*ranks)) start(0, w.column);
     line_.holdings[current_].ranks.append(*ranks);
   }
-  line = line_;
+  line = overfull() ? asProse() : line_;
   return true;
 }
 

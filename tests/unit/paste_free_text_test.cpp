@@ -153,6 +153,25 @@ TEST(PasteFreeText, RefusesWhatIsNoWholeDeal) {
   }
 }
 
+TEST(PasteFreeText, PathologicalTextsAreRefused) {
+  const struct {
+    const char* what;
+    QString text;
+  } rows[] = {
+      {"one line of suit symbols", QString(200000, QChar(u'\u2660'))},
+      {"one line of card letters after one suit letter", u"S "_s + u"A K Q J T 9 8 7 6 5 4 3 2 "_s.repeated(5000)},
+      {"many lines of one suit each", u"\u2660 AK4\n"_s.repeated(20000)},
+      {"pipes alone", QString(100000, u'|')},
+      {"empty LIN deals", u"md||"_s.repeated(20000)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const paste::PasteReading r = paste::readPastedText(row.text);
+    EXPECT_TRUE(r.games.isEmpty());
+    EXPECT_FALSE(r.problem.isEmpty());
+  }
+}
+
 TEST(PasteFreeText, LooksLikePbnOnlyForDealOrBoardTags) {
   const struct { const char* text; bool pbn; } rows[] = {
       {"[Event \"Cup\"]\n[Board \"7\"]\n", true},
