@@ -26,4 +26,6 @@ QString progressBar(int done, int total) {
       .arg(total);
 }
 
+QString batchRunning() { return QString::fromUtf16(u"Beregner double dummy for alle spil\u2026"); }
+
 }  // namespace analysis::messages

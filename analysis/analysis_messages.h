@@ -17,4 +17,7 @@ QString ddUsage();
 // The progress bar on a terminal: a carriage return, the bar and "done/total".
 QString progressBar(int done, int total);
 
+// The caption of the progress bar while the games of the list are analysed.
+QString batchRunning();
+
 }  // namespace analysis::messages

@@ -80,6 +80,23 @@ QWidget* buildInfoBlock(QWidget* parent) {
   return info;
 }
 
+// The double-dummy table and the par line, in the auction's font.
+QWidget* buildDoubleDummy(QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  for (const char* name : {"DdTable", "DdPar"}) {
+    QLabel* label = makeLabel(name, box);
+    label->setFont(monospaceFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(label);
+  }
+  column->addStretch();
+  return box;
+}
+
 QWidget* buildTable(QWidget* parent) {
   auto* table = new QWidget(parent);
   table->setObjectName(QStringLiteral("Panel1"));
@@ -107,6 +124,7 @@ QWidget* buildTable(QWidget* parent) {
   grid->addWidget(buildCompass(table), 1, 1, Qt::AlignCenter);
   grid->addWidget(buildHand(25, table), 1, 2, Qt::AlignCenter);  // East
   grid->addWidget(buildHand(29, table), 2, 1, Qt::AlignCenter);  // South
+  grid->addWidget(buildDoubleDummy(table), 2, 2, Qt::AlignTop | Qt::AlignLeft);
   return table;
 }
 

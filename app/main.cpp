@@ -1,31 +1,67 @@
-// Start-up: `trumfelo` opens the main window; `trumfelo script FILE` (or `-`
-// for standard input) runs the same window logic headless.
+// Start-up: `trumfelo [FILE]` opens the main window (and FILE in it);
+// `trumfelo script FILE|-` runs the same window logic headless; `trumfelo dd`
+// analyses a PBN file without a window; `--help` and `--version` answer at once.
 
 #include <cstdio>
 
-#include <QApplication>
+#include <unistd.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include "analysis/dd_command.h"
 #include "app/main_window.h"
+#include "cli/command_line.h"
+#include "cli/immediate_reply.h"
 #include "form/script/script_runner.h"
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && QByteArray(argv[1]) == "script") {
-    if (argc != 3) {
-      std::fprintf(stderr, "usage: trumfelo script FILE|-\n");
-      return 2;
-    }
-    QCoreApplication app(argc, argv);
-    return script::runScriptFile(QString::fromLocal8Bit(argv[2]));
+namespace {
+
+// A session without XDG_RUNTIME_DIR (a CI job, a cron job) gets the folder
+// Qt would choose itself, without Qt's warning about it on standard error.
+void useRuntimeFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const QString folder = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(getuid());
+  if (QDir().mkpath(folder)) {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
   }
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: trumfelo [script FILE|-]\n");
-    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  const cli::CommandLine line = cli::parseCommandLine(args);
+  if (const auto reply = cli::immediateReply(line)) {
+    std::fputs(reply->standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(reply->standardError.toLocal8Bit().constData(), stderr);
+    return reply->exitStatus;
+  }
+  if (line.mode == cli::Mode::Script) {
+    // Pictures are drawn with fonts, which need a GUI application; no
+    // window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    useRuntimeFolder();
+    QGuiApplication app(argc, argv);
+    return script::runScriptFile(line.rest.value(0));
+  }
+  if (line.mode == cli::Mode::DoubleDummy) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return analysis::runDdCommand(line.rest, out, err, isatty(fileno(stderr)) != 0);
   }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trumfelo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("trumfelo"));
   qtskin::MainWindow window;
   window.placeOnScreen();
   window.show();
+  if (!line.file.isEmpty()) window.openAtStart(line.file);
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/record_tabs.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -50,12 +52,8 @@ void MainWindow::buildLayout() {
   auto* right = new QTabWidget(journalist);
   right->setObjectName(QStringLiteral("PageControl3"));
   right->addTab(buildArticleTab(right), tableText("TabSheet9"));
-  auto* pbn = new QWidget(right);
-  pbn->setObjectName(QStringLiteral("TabSheet10"));
-  right->addTab(pbn, tableText("TabSheet10"));
-  auto* html = new QWidget(right);
-  html->setObjectName(QStringLiteral("TabSheet11"));
-  right->addTab(html, tableText("TabSheet11"));
+  right->addTab(buildPbnTab(right), tableText("TabSheet10"));
+  right->addTab(buildHtmlTab(right), tableText("TabSheet11"));
   split->addWidget(right, 1);
 
   pages->addTab(journalist, tableText("TabSheet1"));

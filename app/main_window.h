@@ -17,6 +17,8 @@ class MainWindow : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
   MainForm& form() { return *form_; }
+  // Opens a file named on the command line.
+  void openAtStart(const QString& path) { form_->openFile(path); }
   // Sizes the client area below the menu bar to 1095 x 857 and centres the
   // window on its screen.
   void placeOnScreen();

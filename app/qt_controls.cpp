@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "app/qt_text_controls.h"
 #include "form/control_table.h"
@@ -60,6 +61,42 @@ void QtWindow::setFontSize(int points) {
   widget_->setFont(font);
 }
 
+void QtHtmlView::setCaption(const QString& caption) {
+  if (caption == source_) return;
+  source_ = caption;
+  // Keep the reader's place while the preview follows the article.
+  const int scrolled = widget_->verticalScrollBar()->value();
+  widget_->setHtml(caption);
+  widget_->verticalScrollBar()->setValue(scrolled);
+}
+
+QtList::QtList(QListWidget* widget) : widget_(widget) {
+  QObject::connect(widget_, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
+    if (onChoose) onChoose(widget_->row(item));
+  });
+  QObject::connect(widget_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+    if (onChoose) onChoose(widget_->row(item));
+  });
+}
+
+QStringList QtList::rows() const {
+  QStringList rows;
+  for (int i = 0; i < widget_->count(); ++i) rows << widget_->item(i)->text();
+  return rows;
+}
+
+void QtList::setRows(const QStringList& rows) {
+  widget_->clear();
+  widget_->addItems(rows);
+  widget_->setCurrentRow(-1);
+}
+
+void QtList::setRowText(int row, const QString& text) {
+  if (QListWidgetItem* item = widget_->item(row)) item->setText(text);
+}
+
+void QtList::setCurrentRow(int row) { widget_->setCurrentRow(row); }
+
 QtControlSet::QtControlSet(QWidget* mainWindow, QWidget* newsWindow) {
   windows_[QStringLiteral("Form1")] = std::make_unique<QtWindow>(mainWindow);
   windows_[QStringLiteral("Form2")] = std::make_unique<QtWindow>(newsWindow);
@@ -77,6 +114,12 @@ QtControlSet::QtControlSet(QWidget* mainWindow, QWidget* newsWindow) {
       case form::ControlKind::Label:
         if (auto* w = mainWindow->findChild<QLabel*>(name))
           labels_[name] = std::make_unique<QtLabel>(w);
+        else if (auto* view = mainWindow->findChild<QTextBrowser*>(name))
+          labels_[name] = std::make_unique<QtHtmlView>(view);
+        break;
+      case form::ControlKind::List:
+        if (auto* w = mainWindow->findChild<QListWidget*>(name))
+          lists_[name] = std::make_unique<QtList>(w);
         break;
       case form::ControlKind::Panel:
         if (auto* w = mainWindow->findChild<QLabel*>(name))

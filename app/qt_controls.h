@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QWidget>
 
@@ -22,6 +24,31 @@ class QtLabel : public ui::Label {
 
  private:
   QLabel* widget_;
+};
+
+// The HTML preview: its caption is the HTML source, shown rendered.
+class QtHtmlView : public ui::Label {
+ public:
+  explicit QtHtmlView(QTextBrowser* widget) : widget_(widget) {}
+  QString caption() const override { return source_; }
+  void setCaption(const QString& caption) override;
+
+ private:
+  QTextBrowser* widget_;
+  QString source_;
+};
+
+class QtList : public ui::ListControl {
+ public:
+  explicit QtList(QListWidget* widget);
+  QStringList rows() const override;
+  void setRows(const QStringList& rows) override;
+  void setRowText(int row, const QString& text) override;
+  int currentRow() const override { return widget_->currentRow(); }
+  void setCurrentRow(int row) override;
+
+ private:
+  QListWidget* widget_;
 };
 
 // A direction mark: a small framed square whose background is its state.
@@ -90,6 +117,7 @@ class QtControlSet : public ui::ControlSet {
   ui::Panel* panel(const QString& name) override { return findByName(panels_, name); }
   ui::Button* button(const QString& name) override { return findByName(buttons_, name); }
   ui::MenuItem* menuItem(const QString& name) override { return findByName(menuItems_, name); }
+  ui::ListControl* list(const QString& name) override { return findByName(lists_, name); }
   ui::Window* window(const QString& name) override { return findByName(windows_, name); }
 
  private:
@@ -99,6 +127,7 @@ class QtControlSet : public ui::ControlSet {
   std::map<QString, std::unique_ptr<ui::Button>> buttons_;
   std::map<QString, std::unique_ptr<ui::MenuItem>> menuItems_;
   std::map<QString, std::unique_ptr<ui::Window>> windows_;
+  std::map<QString, std::unique_ptr<ui::ListControl>> lists_;
 };
 
 }  // namespace qtskin

@@ -1,5 +1,8 @@
 #include "app/qt_platform.h"
 
+#include <QImage>
+#include <QMimeData>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -12,7 +15,7 @@ namespace qtskin {
 
 QtPlatform::QtPlatform(QWidget* mainWindow, QDialog* newsWindow)
     : mainWindow_(mainWindow), newsWindow_(newsWindow),
-      platform_{*this, *this, *this, *this, *this} {}
+      platform_{*this, *this, *this, *this, *this, *this} {}
 
 void QtPlatform::message(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, mainWindow_->windowTitle(), text, QMessageBox::Ok,
@@ -60,6 +63,39 @@ std::optional<QString> QtPlatform::saveFile(const QString& filterName, const QSt
 QString QtPlatform::text() { return QGuiApplication::clipboard()->text(); }
 
 void QtPlatform::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void QtPlatform::setTextAndHtml(const QString& text, const QString& html) {
+  auto* data = new QMimeData;
+  data->setText(text);
+  data->setHtml(html);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtPlatform::setImage(const QByteArray& png, QSize) {
+  auto* data = new QMimeData;
+  data->setImageData(QImage::fromData(png, "PNG"));
+  data->setData(QStringLiteral("image/png"), png);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtPlatform::begin(const QString& text, int total) {
+  delete progress_;
+  progress_ = new QProgressDialog(text, QStringLiteral("Annuller"), 0, total, mainWindow_);
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setMinimumDuration(0);
+  progress_->setValue(0);
+}
+
+void QtPlatform::advance(int done) {
+  if (progress_) progress_->setValue(done);
+}
+
+bool QtPlatform::cancelled() { return progress_ && progress_->wasCanceled(); }
+
+void QtPlatform::end() {
+  delete progress_;
+  progress_ = nullptr;
+}
 
 void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 

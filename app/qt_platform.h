@@ -3,6 +3,7 @@
 // dialogs, the system clipboard, the default browser and the windows.
 
 #include <QDialog>
+#include <QProgressDialog>
 #include <QWidget>
 
 #include "ui/platform.h"
@@ -13,7 +14,8 @@ class QtPlatform : public ui::MessageSink,
                    public ui::FileDialogs,
                    public ui::Clipboard,
                    public ui::Browser,
-                   public ui::WindowHost {
+                   public ui::WindowHost,
+                   public ui::Progress {
  public:
   QtPlatform(QWidget* mainWindow, QDialog* newsWindow);
   ui::Platform& platform() { return platform_; }
@@ -26,6 +28,12 @@ class QtPlatform : public ui::MessageSink,
                                   const QString& defaultSuffix) override;
   QString text() override;
   void setText(const QString& text) override;
+  void setTextAndHtml(const QString& text, const QString& html) override;
+  void setImage(const QByteArray& png, QSize size) override;
+  void begin(const QString& text, int total) override;
+  void advance(int done) override;
+  bool cancelled() override;
+  void end() override;
   void openUrl(const QString& url) override;
   void showNewsWindow() override;
   void closeMainWindow() override;
@@ -34,6 +42,7 @@ class QtPlatform : public ui::MessageSink,
   QWidget* mainWindow_;
   QDialog* newsWindow_;
   ui::Platform platform_;
+  QProgressDialog* progress_ = nullptr;
 };
 
 }  // namespace qtskin

@@ -23,7 +23,9 @@ QWidget* buildArticleTab(QWidget* parent) {
   buttons->addWidget(makeButton("Button13", bar), 0, 1);
   buttons->addWidget(makeButton("Button14", bar), 1, 0);
   buttons->addWidget(makeButton("Button12", bar), 1, 1);
-  buttons->setColumnStretch(2, 1);
+  buttons->addWidget(makeButton("ImageCopy", bar), 0, 2);
+  buttons->addWidget(makeButton("ImageSave", bar), 1, 2);
+  buttons->setColumnStretch(3, 1);
   column->addWidget(bar);
 
   QLineEdit* fileName = makeEdit("Edit1", tab);

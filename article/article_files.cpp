@@ -4,7 +4,7 @@
 
 #include "article/article_file.h"
 #include "article/article_messages.h"
-#include "article/file_io.h"
+#include "files/whole_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +23,7 @@ void ArticleFiles::openArticleFile(const QString& path) {
     return;
   }
   QString reason;
-  const std::optional<QByteArray> bytes = readWholeFile(path, reason);
+  const std::optional<QByteArray> bytes = files::readWholeFile(path, reason);
   if (!bytes) {
     messages_.error(readFailedMessage(path, reason));
     return;
@@ -75,7 +75,7 @@ bool ArticleFiles::saveArticleAs() {
 bool ArticleFiles::writeArticle(const QString& path) {
   const QString text = c_.article.text();
   QString reason;
-  if (!writeWholeFile(path, encodeArticle(text), reason)) {
+  if (!files::writeWholeFile(path, encodeArticle(text), reason)) {
     messages_.error(writeFailedMessage(path, reason));
     return false;
   }

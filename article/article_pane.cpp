@@ -22,6 +22,7 @@ QStringList ArticlePane::textDiagramLines() {
   in.marked = shown.marked;
   in.boardInDiagram = c_.boardInDiagramOption.checked();
   in.soloOnOneLine = c_.soloOnOneLineOption.checked();
+  if (c_.doubleDummyOption.checked() && links_.doubleDummyLines) in.doubleDummy = links_.doubleDummyLines();
   DiagramResult result = renderTextDiagram(in);
   if (!result.message.isEmpty()) messages_.message(result.message);
   return result.lines;
@@ -41,7 +42,12 @@ void ArticlePane::rebuildAroundSelection(const QStringList& diagram) {
   c_.article.setFocus();
 }
 
-void ArticlePane::copyHtml() { clipboard_.setText(articleToHtml(c_.article.text())); }
+void ArticlePane::copyHtml() {
+  // The code as text for a code editor, the same document as HTML for a
+  // word processor or a web editor's visual mode.
+  const QString html = articleToHtml(c_.article.text());
+  clipboard_.setTextAndHtml(html, html);
+}
 
 void ArticlePane::insertCardSymbols() {
   c_.article.setText(articleWithCardSymbols(c_.article.text()));
@@ -61,6 +67,10 @@ void ArticlePane::toggleBoardInDiagram() {
 
 void ArticlePane::toggleSoloOnOneLine() {
   c_.soloOnOneLineOption.setChecked(!c_.soloOnOneLineOption.checked());
+}
+
+void ArticlePane::toggleDoubleDummy() {
+  c_.doubleDummyOption.setChecked(!c_.doubleDummyOption.checked());
 }
 
 void ArticlePane::setFontSize(int points) {

@@ -19,6 +19,8 @@ struct PaneControls {
   // "Spil/Giver/Zone indsat i diagram" and "Solohånd på enkelt linie".
   ui::MenuItem& boardInDiagramOption;
   ui::MenuItem& soloOnOneLineOption;
+  // "Double dummy under diagrammet".
+  ui::MenuItem& doubleDummyOption;
   // The main window, whose font follows the "Font" menu.
   ui::Window& mainWindow;
 };
@@ -29,6 +31,9 @@ struct PaneLinks {
   std::function<deal::DiagramSnapshot()> diagramSnapshot;
   // The auction memo follows the article's font size.
   std::function<void(int points)> setAuctionFontSize;
+  // The double-dummy table and par lines of the shown deal, waiting for a
+  // running analysis; none when the deal is not complete.
+  std::function<QStringList()> doubleDummyLines;
 };
 
 class ArticlePane {
@@ -52,8 +57,11 @@ class ArticlePane {
   void articleChanged();
   void toggleBoardInDiagram();
   void toggleSoloOnOneLine();
+  void toggleDoubleDummy();
   // The "Font" menu: the window, the auction and the article.
   void setFontSize(int points);
+
+  QString articleText() const { return c_.article.text(); }
 
   // The lines of the text diagram of what the Diagram tab shows, framed by
   // "<pre>" and "</pre>"; none after a message, which is shown here.

@@ -205,6 +205,10 @@ class Renderer {
     if (const QString order = biddingOrderLine(Z_); !order.isEmpty()) add(order);
     add(in_.auction);
     add(in_.notes);
+    if (!in_.doubleDummy.isEmpty()) {
+      add(QString());
+      for (const QString& line : in_.doubleDummy) add(line);
+    }
     add(QString());
     add(QStringLiteral("Udspil: "));
     add(QStringLiteral("</pre>"));

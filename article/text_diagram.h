@@ -26,6 +26,9 @@ struct DiagramInput {
   std::array<bool, 5> marked{};
   bool boardInDiagram = true;   // board and dealer written inside North's rows
   bool soloOnOneLine = false;   // a single shown hand written on one line
+  // The double-dummy table and par line, written after the notes; none
+  // when empty.
+  QStringList doubleDummy;
 };
 
 struct DiagramResult {

@@ -68,6 +68,8 @@ const Click kClicks[] = {
     {"Button13", [](MainForm& f) { f.articlePane.insertCardSymbols(); }},
     {"Button14", [](MainForm& f) { f.articlePane.preformatSelection(); }},
     {"Button12", [](MainForm& f) { f.articlePane.copyHtml(); }},
+    {"ImageCopy", [](MainForm& f) { f.publishing.copyPicture(); }},
+    {"ImageSave", [](MainForm& f) { f.publishing.savePicture(); }},
     // Dealer tab.
     {"Button5", [](MainForm& f) { f.dealerTab.analyseConstraintLines(); }},
     {"Button1", [](MainForm& f) { f.dealerTab.testNumberLines(); }},
@@ -86,6 +88,15 @@ const Click kClicks[] = {
     {"N101", [](MainForm& f) { f.articlePane.setFontSize(10); }},
     {"N102", [](MainForm& f) { f.articlePane.setFontSize(12); }},
     {"est2", [](MainForm& f) { f.dealerTab.toggleRecordMemo(); }},
+    {"PasteAny", [](MainForm& f) { f.pasteAny.pasteAnything(); }},
+    {"TextDoubleDummy", [](MainForm& f) { f.articlePane.toggleDoubleDummy(); }},
+    // "PBN" tab.
+    {"PbnOpen", [](MainForm& f) { f.records.openRecordFile(); }},
+    {"PbnPaste", [](MainForm& f) { f.pasteAny.pasteAnything(); }},
+    {"PbnCopy", [](MainForm& f) { f.records.copyGame(); }},
+    {"PbnAppend", [](MainForm& f) { f.records.appendGame(); }},
+    {"PbnSaveAll", [](MainForm& f) { f.records.saveAllGames(); }},
+    {"PbnAnalyse", [](MainForm& f) { f.batchAnalysis.analyseAllGames(); }},
 };
 
 // The click handler of a button, mark or menu item by name.
@@ -127,6 +138,7 @@ article::PaneControls articlePaneControls(ui::ControlSet& set) {
           .fileNameLine = text(set, "Edit1"),
           .boardInDiagramOption = menuItem(set, "j1"),
           .soloOnOneLineOption = menuItem(set, "Hndpenkeltlinie1"),
+          .doubleDummyOption = menuItem(set, "TextDoubleDummy"),
           .mainWindow = mainWindow(set)};
 }
 
@@ -141,6 +153,18 @@ dealer::TabControls dealerTabControls(ui::ControlSet& set) {
           .showRecordOption = menuItem(set, "est2")};
 }
 
+publish::PublishingControls publishingControls(ui::ControlSet& set) {
+  return {.preview = label(set, "HtmlPreview")};
+}
+
+analysis::ViewControls doubleDummyControls(ui::ControlSet& set) {
+  return {.table = label(set, "DdTable"), .par = label(set, "DdPar")};
+}
+
+handrecord::TabControls recordTabControls(ui::ControlSet& set) {
+  return {.games = require(set.list(QStringLiteral("PbnBoards")), "PbnBoards")};
+}
+
 ui::Window& mainWindow(ui::ControlSet& set) { return require(set.window(QStringLiteral("Form1")), "Form1"); }
 ui::Window& newsWindow(ui::ControlSet& set) { return require(set.window(QStringLiteral("Form2")), "Form2"); }
 
@@ -150,21 +174,39 @@ void bindEvents(ui::ControlSet& set, MainForm& form) {
     for (int row = 1; row <= 4; ++row)
       text(set, kSuitFields[player][row]).onChange = [f, player, row] {
         f->panel.editSuitField(player, row);
+        f->afterEvent();
       };
 
   ui::TextControl& dealerZone = text(set, "Edit38");
-  dealerZone.onChange = [f] { f->panel.editDealerZone(); };
-  dealerZone.onEnter = [f] { f->panel.enterDealerZone(); };
+  dealerZone.onChange = [f] {
+    f->panel.editDealerZone();
+    f->afterEvent();
+  };
+  dealerZone.onEnter = [f] {
+    f->panel.enterDealerZone();
+    f->afterEvent();
+  };
 
   ui::TextControl& auction = text(set, "Memo8");
   auction.onKeyPress = [f](QChar& key) { f->auction.filterKey(key); };
   auction.onKeyUp = [f](ui::Key key) { f->auction.keyReleased(key); };
   auction.onChange = [f] { f->auction.auctionChanged(); };
 
-  text(set, "Memo2").onChange = [f] { f->articlePane.articleChanged(); };
+  text(set, "Memo2").onChange = [f] {
+    f->articlePane.articleChanged();
+    f->publishing.articleChanged();
+  };
+
+  require(set.list(QStringLiteral("PbnBoards")), "PbnBoards").onChoose = [f](int row) {
+    f->records.chooseGame(row);
+    f->afterEvent();
+  };
 
   for (const Click& click : kClicks)
-    clickHandler(set, click.name) = [f, run = click.run] { run(*f); };
+    clickHandler(set, click.name) = [f, run = click.run] {
+      run(*f);
+      f->afterEvent();
+    };
 }
 
 }  // namespace form

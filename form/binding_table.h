@@ -4,11 +4,14 @@
 // operation each event runs. The names stay the outside surface: the Qt
 // object names and the names `trumfelo script` uses.
 
+#include "analysis/double_dummy_view.h"
 #include "article/article_files.h"
 #include "article/article_pane.h"
 #include "dealer/dealer_tab.h"
 #include "diagram/auction_editor.h"
 #include "diagram/diagram_panel.h"
+#include "handrecord/hand_record_tab.h"
+#include "publish/publishing.h"
 #include "ui/controls.h"
 
 class MainForm;
@@ -22,6 +25,9 @@ diagram::PanelControls panelControls(ui::ControlSet& controls);
 article::PaneControls articlePaneControls(ui::ControlSet& controls);
 article::FileControls articleFileControls(ui::ControlSet& controls);
 dealer::TabControls dealerTabControls(ui::ControlSet& controls);
+handrecord::TabControls recordTabControls(ui::ControlSet& controls);
+analysis::ViewControls doubleDummyControls(ui::ControlSet& controls);
+publish::PublishingControls publishingControls(ui::ControlSet& controls);
 
 // The windows.
 ui::Window& mainWindow(ui::ControlSet& controls);

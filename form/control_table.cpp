@@ -76,6 +76,9 @@ const ControlSpec kControls[] = {
     {K::Label, "Label2", u""},
     {K::Label, "Label3", u""},
     {K::Label, "Label4", u""},
+    // The double-dummy table and par, beside South's hand.
+    {K::Label, "DdTable", u""},
+    {K::Label, "DdPar", u""},
     {K::Memo, "Memo8", u""},
     {K::Memo, "Memo9", u""},
 
@@ -84,9 +87,23 @@ const ControlSpec kControls[] = {
     {K::Button, "Button13", u"Inds\u00e6t korttegn"},
     {K::Button, "Button14", u"Pr\u00e6formatt\u00e9r markeret tekst"},
     {K::Button, "Button12", u"Send html-kode til clipboard"},
+    {K::Button, "ImageCopy", u"Kopi\u00e9r diagram som billede"},
+    {K::Button, "ImageSave", u"Gem diagram som billede\u2026"},
     {K::Edit, "Edit1", u""},
     {K::Memo, "Memo2", u""},
     {K::Memo, "Memo3", u"Memo3", false, nullptr, true},
+
+    // "HTML" tab: the article as it will be published.
+    {K::Label, "HtmlPreview", u""},
+
+    // "PBN" tab: hand records.
+    {K::Button, "PbnOpen", u"\u00c5bn PBN-fil\u2026"},
+    {K::Button, "PbnPaste", u"Inds\u00e6t fra clipboard"},
+    {K::Button, "PbnCopy", u"Kopi\u00e9r spillet som PBN"},
+    {K::Button, "PbnAppend", u"F\u00f8j spillet til PBN-fil\u2026"},
+    {K::Button, "PbnSaveAll", u"Gem spillene som PBN-fil\u2026"},
+    {K::Button, "PbnAnalyse", u"Beregn double dummy for alle spil"},
+    {K::List, "PbnBoards", u""},
 
     // Dealer tab.
     {K::Memo, "Memo1", u""},
@@ -110,6 +127,7 @@ const ControlSpec kControls[] = {
     {K::MenuItem, "NV1", u"N - V - \u00d8 -S (Skriftretning)", true, "Diagram1"},
     {K::MenuItem, "N1", u"N - \u00d8 - S - V (Kompas)", false, "Diagram1"},
     {K::MenuItem, "Bytgulmarkeredehnder1", u"Byt gulmarkerede h\u00e6nder", false, "Diagram1"},
+    {K::MenuItem, "PasteAny", u"Inds\u00e6t spil fra clipboard (alle formater)", false, "Diagram1"},
     {K::Menu, "Sprog1", u"Sprog"},
     {K::MenuItem, "Dansk1", u"Dansk", true, "Sprog1"},
     {K::MenuItem, "Svensk1", u"Svensk", false, "Sprog1"},
@@ -124,6 +142,7 @@ const ControlSpec kControls[] = {
     {K::Menu, "Tekst1", u"Tekst"},
     {K::MenuItem, "j1", u"Spil/Giver/Zone indsat i diagram", true, "Tekst1"},
     {K::MenuItem, "Hndpenkeltlinie1", u"Soloh\u00e5nd p\u00e5 enkelt linie", false, "Tekst1"},
+    {K::MenuItem, "TextDoubleDummy", u"Double dummy under diagrammet", false, "Tekst1"},
     {K::MenuItem, "Prformattrheleteksten1", u"Pr\u00e6formatt\u00e9r hele teksten", false, "Tekst1"},
     {K::Menu, "Hjlp1", u"Hj\u00e6lp"},
     {K::MenuItem, "Hjlp2", u"Brugsvejledning", false, "Hjlp1"},

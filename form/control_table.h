@@ -6,7 +6,7 @@
 
 namespace form {
 
-enum class ControlKind { Window, Edit, Memo, Label, Panel, Button, Menu, MenuItem };
+enum class ControlKind { Window, Edit, Memo, Label, Panel, Button, Menu, MenuItem, List };
 
 struct ControlSpec {
   ControlKind kind;

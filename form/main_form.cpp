@@ -1,5 +1,6 @@
 #include "form/main_form.h"
 
+#include "cli/command_line.h"
 #include "form/binding_table.h"
 
 using namespace form;
@@ -7,14 +8,41 @@ using namespace form;
 MainForm::MainForm(ui::ControlSet& controls, ui::Platform& platform)
     : auction(auctionControls(controls)),
       panel(panelControls(controls), auction, platform.messages),
+      doubleDummy(doubleDummyControls(controls)),
       clipboardImport(panel, platform.clipboard, platform.messages),
       articlePane(articlePaneControls(controls),
                   {.diagramSnapshot = [this] { return panel.snapshot(); },
-                   .setAuctionFontSize = [this](int points) { auction.setFontSize(points); }},
+                   .setAuctionFontSize = [this](int points) { auction.setFontSize(points); },
+                   .doubleDummyLines = [this] { return doubleDummy.articleLines(); }},
                   platform.clipboard, platform.messages),
       articleFiles(articleFileControls(controls), platform.dialogs, platform.messages,
                    platform.windows),
       dealerTab(dealerTabControls(controls), platform.messages),
-      helpMenu(platform.browser, platform.windows) {
+      helpMenu(platform.browser, platform.windows),
+      records(recordTabControls(controls),
+              {.diagramSnapshot = [this] { return panel.snapshot(); },
+               .showGame = [this](const deal::GameContents& game) { panel.showGame(game); }},
+              platform),
+      pasteAny(records, [this](const deal::GameContents& game) { panel.showGame(game); },
+               platform.clipboard, platform.messages),
+      publishing(publishingControls(controls),
+                 {.article = [this] { return articlePane.articleText(); },
+                  .diagramLines = [this] { return articlePane.textDiagramLines(); }},
+                 platform),
+      batchAnalysis(records, platform.progress, platform.messages) {
   bindEvents(controls, *this);
+}
+
+void MainForm::afterEvent() {
+  const deal::DiagramSnapshot shown = panel.snapshot();
+  doubleDummy.follow(shown.game.deal, shown.game.dealerZone);
+}
+
+void MainForm::openFile(const QString& path) {
+  if (cli::isPbnPath(path)) {
+    if (records.openRecordPath(path)) records.chooseGame(0);
+  } else {
+    articleFiles.openArticleFile(path);
+  }
+  afterEvent();
 }

@@ -3,13 +3,18 @@
 // controls it works on (by the binding table) and the platform services it
 // needs, and connects every event of a control to its area's operation.
 
+#include "analysis/batch_analysis.h"
+#include "analysis/double_dummy_view.h"
 #include "article/article_files.h"
 #include "article/article_pane.h"
 #include "dealer/dealer_tab.h"
 #include "diagram/auction_editor.h"
 #include "diagram/diagram_panel.h"
+#include "handrecord/hand_record_tab.h"
 #include "help/help_menu.h"
 #include "import/clipboard_import.h"
+#include "paste/paste_any.h"
+#include "publish/publishing.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
@@ -20,15 +25,33 @@ class MainForm {
   MainForm(const MainForm&) = delete;
   MainForm& operator=(const MainForm&) = delete;
 
+  // A file named at start: a hand-record file (".pbn") on the "PBN" tab,
+  // anything else as an article, as "Åbn" opens it.
+  void openFile(const QString& path);
+
+  // After every event: the double-dummy view follows what the Diagram tab shows.
+  void afterEvent();
+  // Returns when no analysis runs in the background (script mode shows only
+  // finished results).
+  void waitForBackgroundWork() {
+    doubleDummy.waitForIdle();
+    publishing.updatePreview();
+  }
+
   // Asked before the main window closes; false keeps it open.
   bool mayClose() { return articleFiles.mayClose(); }
 
   // The areas, in the order they are made (each may use those above it).
   diagram::AuctionEditor auction;
   diagram::DiagramPanel panel;
+  analysis::DoubleDummyView doubleDummy;
   import::ClipboardImport clipboardImport;
   article::ArticlePane articlePane;
   article::ArticleFiles articleFiles;
   dealer::DealerTab dealerTab;
   help::HelpMenu helpMenu;
+  handrecord::HandRecordTab records;
+  paste::PasteAny pasteAny;
+  publish::Publishing publishing;
+  analysis::BatchAnalysis batchAnalysis;
 };

@@ -70,7 +70,7 @@ bool isKnownMessage(const QString& line) {
   return fixed.contains(line);
 }
 
-void paste(form::HeadlessSession& s, const QString& text) {
+void pasteText(form::HeadlessSession& s, const QString& text) {
   s.lines().clear();
   s.platform.setClipboard(text);
   s.controls.button(u"Button16"_s)->onClick();
@@ -147,11 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkLineSteps(pasted);
 
   form::HeadlessSession s;
-  paste(s, pasted);
+  pasteText(s, pasted);
   checkWindow(s, pasted);
   const Window first = windowOf(s);
 
-  paste(s, pasted);
+  pasteText(s, pasted);
   checkWindow(s, pasted);
   FUZZ_CHECK(windowOf(s) == first, fuzz::shown(pasted) + u" differs the second time"_s);
 
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (fits) {
     const deal::DealTable dealt = s.form.panel.deal();
     const QString column = columnText(dealt);
-    paste(s, column);
+    pasteText(s, column);
     checkWindow(s, column);
     FUZZ_CHECK(s.form.panel.deal() == dealt, fuzz::shown(column) + u" reads "_s + s.form.panel.deal().toText());
     FUZZ_CHECK(s.lines().isEmpty(), fuzz::shown(column) + u" shows "_s + fuzz::shown(s.lines()));

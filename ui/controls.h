@@ -8,6 +8,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -94,6 +95,22 @@ class MenuItem {
   std::function<void()> onClick;
 };
 
+// A list of rows (a file's games, say); at most one row is current.
+class ListControl {
+ public:
+  virtual ~ListControl() = default;
+  virtual QStringList rows() const = 0;
+  // Replaces every row; no row is current afterwards.
+  virtual void setRows(const QStringList& rows) = 0;
+  virtual void setRowText(int row, const QString& text) = 0;
+  // The current row, or -1.
+  virtual int currentRow() const = 0;
+  // Makes a row current without choosing it.
+  virtual void setCurrentRow(int row) = 0;
+  // The user chose a row (a click on it, or Enter): its index from 0.
+  std::function<void(int row)> onChoose;
+};
+
 // A window: Form1 (the main window) or Form2 (the news window).
 class Window {
  public:
@@ -112,6 +129,7 @@ class ControlSet {
   virtual Panel* panel(const QString& name) = 0;
   virtual Button* button(const QString& name) = 0;
   virtual MenuItem* menuItem(const QString& name) = 0;
+  virtual ListControl* list(const QString& name) = 0;
   virtual Window* window(const QString& name) = 0;
 };
 

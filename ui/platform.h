@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 
 namespace ui {
@@ -38,6 +40,22 @@ class Clipboard {
   // The clipboard as text; empty when it holds none.
   virtual QString text() = 0;
   virtual void setText(const QString& text) = 0;
+  // One document in two flavours: text (the code) and HTML (formatted).
+  virtual void setTextAndHtml(const QString& text, const QString& html) = 0;
+  // A picture, as PNG bytes, with its size in pixels.
+  virtual void setImage(const QByteArray& png, QSize size) = 0;
+};
+
+// A long piece of work the user can follow and cancel.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  // Shows the progress of work of `total` steps, captioned `text`.
+  virtual void begin(const QString& text, int total) = 0;
+  virtual void advance(int done) = 0;
+  // Whether the user asked to stop.
+  virtual bool cancelled() = 0;
+  virtual void end() = 0;
 };
 
 class Browser {
@@ -61,6 +79,7 @@ struct Platform {
   Clipboard& clipboard;
   Browser& browser;
   WindowHost& windows;
+  Progress& progress;
 };
 
 }  // namespace ui

@@ -158,6 +158,7 @@ HeadlessControlSet::HeadlessControlSet() {
       case ControlKind::Menu: labels_[name] = std::make_unique<HeadlessLabel>(text); break;
       case ControlKind::Panel: panels_[name] = std::make_unique<HeadlessPanel>(text); break;
       case ControlKind::Button: buttons_[name] = std::make_unique<HeadlessButton>(text); break;
+      case ControlKind::List: lists_[name] = std::make_unique<HeadlessList>(); break;
       case ControlKind::MenuItem:
         menuItems_[name] = std::make_unique<HeadlessMenuItem>(text, spec.checked);
         break;
@@ -177,6 +178,7 @@ Label* HeadlessControlSet::label(const QString& name) { return lookup(labels_, n
 Panel* HeadlessControlSet::panel(const QString& name) { return lookup(panels_, name); }
 Button* HeadlessControlSet::button(const QString& name) { return lookup(buttons_, name); }
 MenuItem* HeadlessControlSet::menuItem(const QString& name) { return lookup(menuItems_, name); }
+ListControl* HeadlessControlSet::list(const QString& name) { return lookup(lists_, name); }
 Window* HeadlessControlSet::window(const QString& name) { return lookup(windows_, name); }
 
 }  // namespace form

@@ -13,6 +13,7 @@ using ui::Button;
 using ui::ControlSet;
 using ui::Key;
 using ui::Label;
+using ui::ListControl;
 using ui::MenuItem;
 using ui::Panel;
 using ui::PanelColor;
@@ -122,6 +123,24 @@ class HeadlessWindow : public Window {
   int fontSize_ = 10;
 };
 
+class HeadlessList : public ListControl {
+ public:
+  QStringList rows() const override { return rows_; }
+  void setRows(const QStringList& rows) override {
+    rows_ = rows;
+    current_ = -1;
+  }
+  void setRowText(int row, const QString& text) override {
+    if (row >= 0 && row < rows_.size()) rows_[row] = text;
+  }
+  int currentRow() const override { return current_; }
+  void setCurrentRow(int row) override { current_ = row >= 0 && row < rows_.size() ? row : -1; }
+
+ private:
+  QStringList rows_;
+  int current_ = -1;
+};
+
 // Every control of the window layout, in memory, with the keyboard focus.
 class HeadlessControlSet : public ControlSet {
  public:
@@ -132,6 +151,7 @@ class HeadlessControlSet : public ControlSet {
   Panel* panel(const QString& name) override;
   Button* button(const QString& name) override;
   MenuItem* menuItem(const QString& name) override;
+  ListControl* list(const QString& name) override;
   Window* window(const QString& name) override;
   HeadlessText* headlessText(const QString& name);
 
@@ -146,6 +166,7 @@ class HeadlessControlSet : public ControlSet {
   std::map<QString, std::unique_ptr<HeadlessButton>> buttons_;
   std::map<QString, std::unique_ptr<HeadlessMenuItem>> menuItems_;
   std::map<QString, std::unique_ptr<HeadlessWindow>> windows_;
+  std::map<QString, std::unique_ptr<HeadlessList>> lists_;
   const void* focused_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 namespace form {
 
 HeadlessPlatform::HeadlessPlatform(Output output)
-    : output_(std::move(output)), platform_{*this, *this, *this, *this, *this} {}
+    : output_(std::move(output)), platform_{*this, *this, *this, *this, *this, *this} {}
 
 QString HeadlessPlatform::escape(const QString& text) {
   QString out;
@@ -59,6 +59,12 @@ std::optional<QString> HeadlessPlatform::saveFile(const QString&, const QString&
 }
 
 void HeadlessPlatform::openUrl(const QString& url) { output_(QStringLiteral("browser: ") + escape(url)); }
+
+void HeadlessPlatform::setImage(const QByteArray&, QSize size) {
+  clipboard_.reset();
+  html_.reset();
+  imageSize_ = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 
 void HeadlessPlatform::showNewsWindow() {
   output_(QStringLiteral("window: ") + escape(newsWindowCaption ? newsWindowCaption() : QString()));

@@ -15,7 +15,8 @@ class HeadlessPlatform : public ui::MessageSink,
                          public ui::FileDialogs,
                          public ui::Clipboard,
                          public ui::Browser,
-                         public ui::WindowHost {
+                         public ui::WindowHost,
+                         public ui::Progress {
  public:
   using Output = std::function<void(const QString& line)>;
   explicit HeadlessPlatform(Output output);
@@ -29,7 +30,24 @@ class HeadlessPlatform : public ui::MessageSink,
   std::optional<QString> saveFile(const QString& filterName, const QString& pattern,
                                   const QString& defaultSuffix) override;
   QString text() override { return clipboard_.value_or(QString()); }
-  void setText(const QString& text) override { clipboard_ = text; }
+  void setText(const QString& text) override {
+    clipboard_ = text;
+    html_.reset();
+    imageSize_.reset();
+  }
+  void setTextAndHtml(const QString& text, const QString& html) override {
+    setText(text);
+    html_ = html;
+  }
+  void setImage(const QByteArray& png, QSize size) override;
+  // The clipboard's HTML flavour and picture size ("640x480"), when it has them.
+  const std::optional<QString>& html() const { return html_; }
+  const std::optional<QString>& imageSize() const { return imageSize_; }
+  // Long work: nothing is shown, and nobody cancels.
+  void begin(const QString&, int) override {}
+  void advance(int) override {}
+  bool cancelled() override { return false; }
+  void end() override {}
   void openUrl(const QString& url) override;
   void showNewsWindow() override;
   void closeMainWindow() override { closed_ = true; }
@@ -39,7 +57,11 @@ class HeadlessPlatform : public ui::MessageSink,
   void queueSaveAnswer(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
   void queueQuestionAnswer(ui::Answer answer) { questionAnswers_.push_back(answer); }
   // The clipboard holds text, or (nullopt) none.
-  void setClipboard(std::optional<QString> text) { clipboard_ = std::move(text); }
+  void setClipboard(std::optional<QString> text) {
+    clipboard_ = std::move(text);
+    html_.reset();
+    imageSize_.reset();
+  }
   const std::optional<QString>& clipboard() const { return clipboard_; }
   // Caption of the news window, for its "window:" line.
   std::function<QString()> newsWindowCaption;
@@ -55,6 +77,8 @@ class HeadlessPlatform : public ui::MessageSink,
   std::deque<std::optional<QString>> saveAnswers_;
   std::deque<ui::Answer> questionAnswers_;
   std::optional<QString> clipboard_;
+  std::optional<QString> html_;
+  std::optional<QString> imageSize_;
   bool closed_ = false;
 };
 

@@ -96,7 +96,7 @@ ReadResult readLine(const QString& line) {
   static const struct { const char16_t* word; Verb verb; } verbs[] = {
       {u"set", Verb::Set},     {u"type", Verb::Type},   {u"key", Verb::Key},
       {u"caret", Verb::Caret}, {u"select", Verb::Select}, {u"focus", Verb::Focus},
-      {u"click", Verb::Click}, {u"show", Verb::Show},
+      {u"click", Verb::Click}, {u"show", Verb::Show},     {u"choose", Verb::Choose},
   };
   bool known = false;
   for (const auto& v : verbs)
@@ -137,6 +137,10 @@ ReadResult readLine(const QString& line) {
       return {cmd, {}};
     case Verb::Show:
       cmd.property = rest;
+      return {cmd, {}};
+    case Verb::Choose:
+      if (!toNumber(rest, cmd.start) || cmd.start < 1)
+        return fail(QStringLiteral("choose needs a row number from 1"));
       return {cmd, {}};
     default: return fail(QStringLiteral("malformed line"));
   }

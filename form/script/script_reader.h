@@ -8,7 +8,7 @@
 
 namespace script {
 
-enum class Verb { Set, Type, Key, Caret, Select, Focus, Click, Clipboard, Answer, Show, Close };
+enum class Verb { Set, Type, Key, Caret, Select, Focus, Click, Choose, Clipboard, Answer, Show, Close };
 
 struct Command {
   Verb verb = Verb::Close;
@@ -16,7 +16,7 @@ struct Command {
   QString property;  // show NAME PROPERTY; key NAME KEY
   QString text;      // TEXT, escapes resolved; answer's path or yes/no/cancel
   bool hasText = false;  // clipboard: whether it holds text; answer: whether a path was given
-  int start = 0;     // caret POS / select START; -1 for "end"
+  int start = 0;     // caret POS / select START; -1 for "end"; choose ROW (1 = the first)
   int length = 0;    // select LENGTH
 };
 

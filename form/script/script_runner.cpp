@@ -7,6 +7,8 @@
 #include "form/headless/headless_session.h"
 #include "form/script/script_reader.h"
 
+using namespace Qt::StringLiterals;
+
 namespace script {
 namespace {
 
@@ -35,6 +37,7 @@ class Runner {
       case Verb::Select: textControl(cmd.name).select(cmd.start, cmd.length); break;
       case Verb::Focus: textControl(cmd.name).setFocus(); break;
       case Verb::Click: click(cmd.name); break;
+      case Verb::Choose: choose(cmd); break;
       case Verb::Clipboard:
         session_.platform.setClipboard(cmd.hasText ? std::optional(cmd.text) : std::nullopt);
         break;
@@ -110,9 +113,30 @@ class Runner {
     out_(what + QStringLiteral(": ") + HeadlessPlatform::escape(value));
   }
 
+  void choose(const Command& cmd) {
+    ui::ListControl* list = session_.controls.list(cmd.name);
+    if (!list) throw Fault{QStringLiteral("no list named ") + cmd.name};
+    if (cmd.start > list->rows().size()) throw Fault{QStringLiteral("no row %1").arg(cmd.start)};
+    list->setCurrentRow(cmd.start - 1);
+    if (list->onChoose) list->onChoose(cmd.start - 1);
+  }
+
   void show(const Command& cmd) {
     auto& controls = session_.controls;
     const QString& name = cmd.name;
+    // An analysis still running in the background is part of what is shown.
+    session_.form.waitForBackgroundWork();
+    if (name == u"clipboard" && cmd.property == u"html")
+      return print(u"clipboard html"_s, session_.platform.html().value_or(u"none"_s));
+    if (name == u"clipboard" && cmd.property == u"image")
+      return print(u"clipboard image"_s, session_.platform.imageSize().value_or(u"none"_s));
+    if (auto* list = controls.list(name)) {
+      if (cmd.property == u"count") return print(name + u" count"_s, QString::number(list->rows().size()));
+      if (cmd.property.isEmpty()) {
+        for (const QString& row : list->rows()) print(name, row);
+        return;
+      }
+    }
     if (cmd.property.isEmpty()) {
       if (name == u"deal") return print(name, session_.form.panel.deal().toText());
       if (name == u"clipboard") return print(name, session_.platform.text());

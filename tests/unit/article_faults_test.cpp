@@ -195,7 +195,7 @@ TEST_F(ArticleFaults, OpenAFileThatVanishesAfterTheDialog) {
   form::HeadlessControlSet controls;
   form::HeadlessPlatform headless([&](const QString& line) { lines.append(line); });
   VanishingFileDialogs dialogs(file);
-  ui::Platform platform{headless, dialogs, headless, headless, headless};
+  ui::Platform platform{headless, dialogs, headless, headless, headless, headless};
   MainForm window(controls, platform);
   controls.text(u"Memo2"_s)->setText(u"min artikel"_s);
   headless.queueQuestionAnswer(ui::Answer::No);

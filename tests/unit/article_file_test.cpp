@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "article/article_file.h"
-#include "article/file_io.h"
+#include "files/whole_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,9 +84,9 @@ TEST(ArticleFile, WriteReplacesTheFileWhole) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(u"artikel.txt"_s);
   QString error;
-  ASSERT_TRUE(article::writeWholeFile(path, bytes("old text"), error)) << error.toStdString();
-  ASSERT_TRUE(article::writeWholeFile(path, bytes("new"), error)) << error.toStdString();
-  const std::optional<QByteArray> read = article::readWholeFile(path, error);
+  ASSERT_TRUE(files::writeWholeFile(path, bytes("old text"), error)) << error.toStdString();
+  ASSERT_TRUE(files::writeWholeFile(path, bytes("new"), error)) << error.toStdString();
+  const std::optional<QByteArray> read = files::readWholeFile(path, error);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, bytes("new"));
   // Nothing else is left in the folder.
@@ -98,10 +98,10 @@ TEST(ArticleFile, FailedWriteAndReadGiveTheSystemsReason) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(u"no such folder/artikel.txt"_s);
   QString error;
-  EXPECT_FALSE(article::writeWholeFile(path, bytes("x"), error));
+  EXPECT_FALSE(files::writeWholeFile(path, bytes("x"), error));
   EXPECT_FALSE(error.isEmpty());
   error.clear();
-  EXPECT_FALSE(article::readWholeFile(path, error).has_value());
+  EXPECT_FALSE(files::readWholeFile(path, error).has_value());
   EXPECT_FALSE(error.isEmpty());
 }
 
@@ -113,20 +113,20 @@ TEST(ArticleFileDeathTest, SaveKilledHalfwayLeavesTheOldFileWhole) {
   const QString path = dir.filePath(u"artikel.txt"_s);
   const QByteArray old = article::encodeArticle(u"Den gamle artikel\r\n"_s);
   QString error;
-  ASSERT_TRUE(article::writeWholeFile(path, old, error));
+  ASSERT_TRUE(files::writeWholeFile(path, old, error));
 
   const QByteArray large(8 << 20, 'x');
   EXPECT_EXIT(
       {
         QString reason;
-        article::writeWholeFile(path, large, reason, [](qint64 written) {
+        files::writeWholeFile(path, large, reason, [](qint64 written) {
           if (written >= (2 << 20)) std::raise(SIGKILL);
         });
         std::exit(0);
       },
       ::testing::KilledBySignal(SIGKILL), "");
 
-  const std::optional<QByteArray> read = article::readWholeFile(path, error);
+  const std::optional<QByteArray> read = files::readWholeFile(path, error);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, old);
 }

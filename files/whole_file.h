@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing whole files for the article commands.
+// Reading and writing whole files: the article, hand records, pictures.
 
 #include <functional>
 #include <optional>
@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace article {
+namespace files {
 
 // The whole content of the file, or nothing with the system's reason in error.
 std::optional<QByteArray> readWholeFile(const QString& path, QString& error);
@@ -20,4 +20,4 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString& error);
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error,
                     const std::function<void(qint64 written)>& afterChunk = {});
 
-}  // namespace article
+}  // namespace files

@@ -1,11 +1,11 @@
-#include "article/file_io.h"
+#include "files/whole_file.h"
 
 #include <algorithm>
 
 #include <QFile>
 #include <QSaveFile>
 
-namespace article {
+namespace files {
 namespace {
 
 constexpr qint64 ChunkSize = 1 << 20;
@@ -53,4 +53,4 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error
   return true;
 }
 
-}  // namespace article
+}  // namespace files
