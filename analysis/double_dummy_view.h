@@ -30,6 +30,7 @@ class DoubleDummyView {
   QStringList articleLines();
   // Returns when no analysis is running.
   void waitForIdle() { worker_.waitForIdle(); }
+  bool busy() const { return worker_.busy(); }
 
  private:
   ViewControls c_;

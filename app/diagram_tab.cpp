@@ -1,5 +1,7 @@
 #include "app/diagram_tab.h"
 
+#include "form/component_names.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -9,22 +11,20 @@
 namespace qtskin {
 namespace {
 
-// The suit fields of one hand, spades to clubs, each behind its symbol label.
-// Fields Edit<first>..Edit<first+3>, labels Label<first-12>..
-QWidget* buildHand(int firstField, QWidget* parent) {
+// The suit fields of one player's hand, spades to clubs, each behind its
+// symbol label.
+QWidget* buildHand(int player, QWidget* parent) {
   auto* hand = new QWidget(parent);
   auto* grid = new QGridLayout(hand);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(2);
   for (int row = 0; row < 4; ++row) {
-    const QByteArray field = "Edit" + QByteArray::number(firstField + row);
-    const QByteArray label = "Label" + QByteArray::number(firstField - 12 + row);
-    QLabel* symbol = makeLabel(label.constData(), hand);
+    QLabel* symbol = makeLabel(component::SuitLabels[player][row + 1], hand);
     QFont font = symbol->font();
     font.setPointSize(12);
     symbol->setFont(font);
     if (row == 1 || row == 2) symbol->setStyleSheet(QStringLiteral("color: #d00000;"));
-    QLineEdit* edit = makeEdit(field.constData(), hand);
+    QLineEdit* edit = makeEdit(component::SuitFields[player][row + 1], hand);
     edit->setFixedWidth(120);
     grid->addWidget(symbol, row, 0);
     grid->addWidget(edit, row, 1);
@@ -37,36 +37,36 @@ QWidget* buildCompass(QWidget* parent) {
   auto* compass = new QWidget(parent);
   auto* grid = new QGridLayout(compass);
   grid->setSpacing(4);
-  grid->addWidget(makeMark("Panel7", compass), 0, 1);
-  grid->addWidget(makeMark("Panel5", compass), 1, 0);
-  grid->addWidget(makeMark("Panel8", compass), 1, 2);
-  grid->addWidget(makeMark("Panel6", compass), 2, 1);
+  grid->addWidget(makeMark(component::NorthMark, compass), 0, 1);
+  grid->addWidget(makeMark(component::WestMark, compass), 1, 0);
+  grid->addWidget(makeMark(component::EastMark, compass), 1, 2);
+  grid->addWidget(makeMark(component::SouthMark, compass), 2, 1);
   return compass;
 }
 
 QWidget* buildButtonBar(QWidget* parent) {
   auto* bar = new QWidget(parent);
-  bar->setObjectName(QStringLiteral("Panel2"));
+  bar->setObjectName(QString::fromLatin1(component::DiagramButtonBar));
   auto* grid = new QGridLayout(bar);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->addWidget(makeButton("Button16", bar), 0, 0);
-  grid->addWidget(makeButton("Button7", bar), 0, 1);
-  grid->addWidget(makeButton("Button8", bar), 0, 2);
-  grid->addWidget(makeButton("Button10", bar), 1, 0);
-  grid->addWidget(makeButton("Button9", bar), 1, 1);
+  grid->addWidget(makeButton(component::PasteDealButton, bar), 0, 0);
+  grid->addWidget(makeButton(component::ClearInfoButton, bar), 0, 1);
+  grid->addWidget(makeButton(component::RotateButton, bar), 0, 2);
+  grid->addWidget(makeButton(component::DealMissingButton, bar), 1, 0);
+  grid->addWidget(makeButton(component::ClearDealButton, bar), 1, 1);
   return bar;
 }
 
 QWidget* buildInfoBlock(QWidget* parent) {
   auto* info = new QWidget(parent);
-  info->setObjectName(QStringLiteral("Panel3"));
+  info->setObjectName(QString::fromLatin1(component::InfoBlock));
   auto* grid = new QGridLayout(info);
   grid->setContentsMargins(0, 0, 0, 0);
   const struct { const char* label; const char* edit; const char* button; } rows[] = {
-      {"Label40", "Edit33", nullptr},
-      {"Label41", "Edit34", nullptr},
-      {"Label42", "Edit35", "Button6"},
-      {"Label43", "Edit36", "Button4"},
+      {component::DateLabel, component::DateField, nullptr},
+      {component::EventLabel, component::EventField, nullptr},
+      {component::NorthSouthLabel, component::NorthSouthField, component::SwapNorthSouthButton},
+      {component::EastWestLabel, component::EastWestField, component::SwapEastWestButton},
   };
   for (int r = 0; r < 4; ++r) {
     grid->addWidget(makeLabel(rows[r].label, info), r, 0);
@@ -86,7 +86,7 @@ QWidget* buildDoubleDummy(QWidget* parent) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  for (const char* name : {"DdTable", "DdPar"}) {
+  for (const char* name : {component::DoubleDummyTable, component::DoubleDummyPar}) {
     QLabel* label = makeLabel(name, box);
     label->setFont(monospaceFont());
     label->setTextFormat(Qt::PlainText);
@@ -99,7 +99,7 @@ QWidget* buildDoubleDummy(QWidget* parent) {
 
 QWidget* buildTable(QWidget* parent) {
   auto* table = new QWidget(parent);
-  table->setObjectName(QStringLiteral("Panel1"));
+  table->setObjectName(QString::fromLatin1(component::DealTable));
   auto* grid = new QGridLayout(table);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(12);
@@ -108,22 +108,22 @@ QWidget* buildTable(QWidget* parent) {
   auto* board = new QWidget(table);
   auto* boardGrid = new QGridLayout(board);
   boardGrid->setContentsMargins(0, 0, 0, 0);
-  boardGrid->addWidget(makeLabel("Label21", board), 0, 0);
-  QLineEdit* number = makeEdit("Edit37", board);
+  boardGrid->addWidget(makeLabel(component::BoardLabel, board), 0, 0);
+  QLineEdit* number = makeEdit(component::BoardField, board);
   number->setFixedWidth(70);
   boardGrid->addWidget(number, 1, 0);
-  boardGrid->addWidget(makeLabel("Label22", board), 2, 0);
-  QLineEdit* zone = makeEdit("Edit38", board);
+  boardGrid->addWidget(makeLabel(component::DealerZoneLabel, board), 2, 0);
+  QLineEdit* zone = makeEdit(component::DealerZoneField, board);
   zone->setFixedWidth(70);
   boardGrid->addWidget(zone, 3, 0);
   boardGrid->setRowStretch(4, 1);
 
   grid->addWidget(board, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-  grid->addWidget(buildHand(17, table), 0, 1, Qt::AlignCenter);  // North
-  grid->addWidget(buildHand(21, table), 1, 0, Qt::AlignCenter);  // West
+  grid->addWidget(buildHand(1, table), 0, 1, Qt::AlignCenter);  // North
+  grid->addWidget(buildHand(2, table), 1, 0, Qt::AlignCenter);  // West
   grid->addWidget(buildCompass(table), 1, 1, Qt::AlignCenter);
-  grid->addWidget(buildHand(25, table), 1, 2, Qt::AlignCenter);  // East
-  grid->addWidget(buildHand(29, table), 2, 1, Qt::AlignCenter);  // South
+  grid->addWidget(buildHand(3, table), 1, 2, Qt::AlignCenter);  // East
+  grid->addWidget(buildHand(4, table), 2, 1, Qt::AlignCenter);  // South
   grid->addWidget(buildDoubleDummy(table), 2, 2, Qt::AlignTop | Qt::AlignLeft);
   return table;
 }
@@ -133,7 +133,7 @@ QWidget* buildHeadings(QWidget* parent) {
   auto* row = new QHBoxLayout(headings);
   row->setContentsMargins(4, 0, 0, 0);
   row->setSpacing(0);
-  for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+  for (const char* name : component::AuctionHeadings) {
     QLabel* heading = makeLabel(name, headings);
     // One auction column: eight characters of the auction's font.
     heading->setFixedWidth(qRound(QFontMetricsF(monospaceFont()).horizontalAdvance(u' ') * 8));
@@ -147,32 +147,31 @@ QWidget* buildHeadings(QWidget* parent) {
 
 QWidget* buildDiagramTab(QWidget* parent) {
   auto* tab = new QWidget(parent);
-  tab->setObjectName(QStringLiteral("TabSheet12"));
+  tab->setObjectName(QString::fromLatin1(component::DiagramTab));
   auto* column = new QVBoxLayout(tab);
   column->addWidget(buildButtonBar(tab));
   column->addWidget(buildInfoBlock(tab));
   column->addWidget(buildTable(tab));
   column->addWidget(buildHeadings(tab));
 
-  QPlainTextEdit* auction = makeMemo("Memo8", tab);
+  QPlainTextEdit* auction = makeMemo(component::AuctionMemo, tab);
   auction->setFont(monospaceFont());
   auction->setTabChangesFocus(false);
   auction->setTabStopDistance(QFontMetricsF(auction->font()).horizontalAdvance(u' ') * 8);
   auction->setContextMenuPolicy(Qt::NoContextMenu);
   auction->setAcceptDrops(false);
   column->addWidget(auction, 3);
-  QPlainTextEdit* notes = makeMemo("Memo9", tab);
+  QPlainTextEdit* notes = makeMemo(component::NotesMemo, tab);
   column->addWidget(notes, 2);
 
   // Keyboard focus: North spades to South clubs, board, dealer, auction, notes.
   QWidget* previous = nullptr;
   QStringList order;
-  for (int field = 17; field <= 38; ++field) order << QStringLiteral("Edit%1").arg(field);
-  order.removeAll(QStringLiteral("Edit33"));
-  order.removeAll(QStringLiteral("Edit34"));
-  order.removeAll(QStringLiteral("Edit35"));
-  order.removeAll(QStringLiteral("Edit36"));
-  order << QStringLiteral("Memo8") << QStringLiteral("Memo9");
+  for (int player = 1; player <= 4; ++player)
+    for (int row = 1; row <= 4; ++row) order << QString::fromLatin1(component::SuitFields[player][row]);
+  for (const char* name : {component::BoardField, component::DealerZoneField, component::AuctionMemo,
+                           component::NotesMemo})
+    order << QString::fromLatin1(name);
   for (const QString& name : order) {
     QWidget* widget = tab->findChild<QWidget*>(name);
     if (previous) QWidget::setTabOrder(previous, widget);

@@ -3,6 +3,7 @@
 // analyses a PBN file without a window; `--help` and `--version` answer at once.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -63,5 +64,9 @@ int main(int argc, char** argv) {
   window.placeOnScreen();
   window.show();
   if (!line.file.isEmpty()) window.openAtStart(line.file);
-  return app.exec();
+  const int status = app.exec();
+  // A table still being solved cannot be stopped; its result is not wanted,
+  // so the program ends without waiting for it.
+  if (window.form().backgroundWorkRunning()) std::_Exit(status);
+  return status;
 }

@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include "form/component_names.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -10,19 +12,19 @@ namespace qtskin {
 
 void buildMainMenu(QMenuBar* bar) {
   // Items that carry a tick at some time: shown with a tick box.
-  static const char* const tickable[] = {"NV1",  "N1",   "Dansk1",         "j1",
-                                         "Hndpenkeltlinie1", "est2", "TextDoubleDummy"};
+  static const char* const tickable[] = {component::ReadingOrderItem,  component::CompassOrderItem,   component::DanishItem,         component::BoardInDiagramItem,
+                                         component::SoloOnOneLineItem, component::ShowRecordItem, component::DoubleDummyItem};
   // The keyboard shortcuts every desktop program has, shown in the menus.
   static const struct {
     const char* name;
     QKeySequence keys;
   } shortcuts[] = {
-      {"bn1", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"Gem1", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"Gemsom1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {"Afslut1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {"Hjlp2", QKeySequence(Qt::Key_F1)},
-      {"PasteAny", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+      {component::OpenItem, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {component::SaveItem, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {component::SaveAsItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {component::QuitItem, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {component::UserGuideItem, QKeySequence(Qt::Key_F1)},
+      {component::PasteAnyItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
   };
   QMenu* menu = nullptr;
   for (const form::ControlSpec& spec : form::controlTable()) {

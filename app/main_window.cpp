@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "form/component_names.h"
+
 #include "app/record_tabs.h"
 
 #include <QCloseEvent>
@@ -17,8 +19,8 @@
 namespace qtskin {
 
 MainWindow::MainWindow() {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(tableText("Form1"));
+  setObjectName(QString::fromLatin1(component::MainWindow));
+  setWindowTitle(tableText(component::MainWindow));
   setFont(windowFont());
   buildLayout();
   buildMainMenu(menuBar());
@@ -36,31 +38,31 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildLayout() {
   auto* pages = new QTabWidget(this);
-  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setObjectName(QString::fromLatin1(component::Pages));
 
   auto* journalist = new QWidget(pages);
-  journalist->setObjectName(QStringLiteral("TabSheet1"));
+  journalist->setObjectName(QString::fromLatin1(component::JournalistTab));
   auto* split = new QHBoxLayout(journalist);
   split->setContentsMargins(2, 2, 2, 2);
 
   auto* left = new QTabWidget(journalist);
-  left->setObjectName(QStringLiteral("PageControl2"));
+  left->setObjectName(QString::fromLatin1(component::DiagramPages));
   left->setFixedWidth(526);
-  left->addTab(buildDiagramTab(left), tableText("TabSheet12"));
+  left->addTab(buildDiagramTab(left), tableText(component::DiagramTab));
   split->addWidget(left);
 
   auto* right = new QTabWidget(journalist);
-  right->setObjectName(QStringLiteral("PageControl3"));
-  right->addTab(buildArticleTab(right), tableText("TabSheet9"));
-  right->addTab(buildPbnTab(right), tableText("TabSheet10"));
-  right->addTab(buildHtmlTab(right), tableText("TabSheet11"));
+  right->setObjectName(QString::fromLatin1(component::ArticlePages));
+  right->addTab(buildArticleTab(right), tableText(component::ArticleTab));
+  right->addTab(buildPbnTab(right), tableText(component::PbnTab));
+  right->addTab(buildHtmlTab(right), tableText(component::HtmlTab));
   split->addWidget(right, 1);
 
-  pages->addTab(journalist, tableText("TabSheet1"));
-  pages->addTab(buildDealerTab(pages), tableText("TabSheet7"));
+  pages->addTab(journalist, tableText(component::JournalistTab));
+  pages->addTab(buildDealerTab(pages), tableText(component::DealerTab));
   auto* system = new QWidget(pages);
-  system->setObjectName(QStringLiteral("TabSheet8"));
-  pages->addTab(system, tableText("TabSheet8"));
+  system->setObjectName(QString::fromLatin1(component::SystemTab));
+  pages->addTab(system, tableText(component::SystemTab));
   setCentralWidget(pages);
 }
 

@@ -1,5 +1,7 @@
 #include "app/news_window.h"
 
+#include "form/component_names.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -11,14 +13,14 @@ namespace qtskin {
 QDialog* buildNewsWindow(QWidget* owner) {
   auto* window = new QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  window->setObjectName(QStringLiteral("Form2"));
-  window->setWindowTitle(tableText("Form2"));
+  window->setObjectName(QString::fromLatin1(component::NewsWindow));
+  window->setWindowTitle(tableText(component::NewsWindow));
   window->setFont(windowFont());
   window->setFixedSize(682, 849);
   window->setModal(true);
 
   auto* memo = new QPlainTextEdit(window);
-  memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setObjectName(QString::fromLatin1(component::ConstraintLinesMemo));
   QStringList lines;
   for (const char16_t* line : form::newsLines()) lines << QString::fromUtf16(line);
   memo->setPlainText(lines.join(u'\n'));

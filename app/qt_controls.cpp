@@ -1,5 +1,7 @@
 #include "app/qt_controls.h"
 
+#include "form/component_names.h"
+
 #include <QEvent>
 #include <QStyle>
 #include <QLineEdit>
@@ -98,8 +100,8 @@ void QtList::setRowText(int row, const QString& text) {
 void QtList::setCurrentRow(int row) { widget_->setCurrentRow(row); }
 
 QtControlSet::QtControlSet(QWidget* mainWindow, QWidget* newsWindow) {
-  windows_[QStringLiteral("Form1")] = std::make_unique<QtWindow>(mainWindow);
-  windows_[QStringLiteral("Form2")] = std::make_unique<QtWindow>(newsWindow);
+  windows_[QString::fromLatin1(component::MainWindow)] = std::make_unique<QtWindow>(mainWindow);
+  windows_[QString::fromLatin1(component::NewsWindow)] = std::make_unique<QtWindow>(newsWindow);
   for (const form::ControlSpec& spec : form::controlTable()) {
     const QString name = QString::fromLatin1(spec.name);
     switch (spec.kind) {

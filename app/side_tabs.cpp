@@ -1,5 +1,7 @@
 #include "app/side_tabs.h"
 
+#include "form/component_names.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,27 +14,27 @@ namespace qtskin {
 
 QWidget* buildArticleTab(QWidget* parent) {
   auto* tab = new QWidget(parent);
-  tab->setObjectName(QStringLiteral("TabSheet9"));
+  tab->setObjectName(QString::fromLatin1(component::ArticleTab));
   auto* column = new QVBoxLayout(tab);
 
   auto* bar = new QWidget(tab);
-  bar->setObjectName(QStringLiteral("Panel4"));
+  bar->setObjectName(QString::fromLatin1(component::ArticleButtonBar));
   auto* buttons = new QGridLayout(bar);
   buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->addWidget(makeButton("Button11", bar), 0, 0);
-  buttons->addWidget(makeButton("Button13", bar), 0, 1);
-  buttons->addWidget(makeButton("Button14", bar), 1, 0);
-  buttons->addWidget(makeButton("Button12", bar), 1, 1);
-  buttons->addWidget(makeButton("ImageCopy", bar), 0, 2);
-  buttons->addWidget(makeButton("ImageSave", bar), 1, 2);
+  buttons->addWidget(makeButton(component::InsertDiagramButton, bar), 0, 0);
+  buttons->addWidget(makeButton(component::CardSymbolsButton, bar), 0, 1);
+  buttons->addWidget(makeButton(component::PreformatButton, bar), 1, 0);
+  buttons->addWidget(makeButton(component::CopyHtmlButton, bar), 1, 1);
+  buttons->addWidget(makeButton(component::CopyPictureButton, bar), 0, 2);
+  buttons->addWidget(makeButton(component::SavePictureButton, bar), 1, 2);
   buttons->setColumnStretch(3, 1);
   column->addWidget(bar);
 
-  QLineEdit* fileName = makeEdit("Edit1", tab);
+  QLineEdit* fileName = makeEdit(component::FileNameLine, tab);
   fileName->setReadOnly(true);
   column->addWidget(fileName);
 
-  QPlainTextEdit* article = makeMemo("Memo2", tab);
+  QPlainTextEdit* article = makeMemo(component::ArticleMemo, tab);
   article->setFont(monospaceFont());
   article->setTabChangesFocus(false);
   article->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -40,8 +42,8 @@ QWidget* buildArticleTab(QWidget* parent) {
   article->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   column->addWidget(article, 1);
 
-  QPlainTextEdit* trace = makeMemo("Memo3", tab);
-  trace->setVisible(!form::findControl("Memo3")->hidden);
+  QPlainTextEdit* trace = makeMemo(component::ImportTraceMemo, tab);
+  trace->setVisible(!form::findControl(component::ImportTraceMemo)->hidden);
   column->addWidget(trace);
   return tab;
 }
@@ -56,36 +58,36 @@ static QGroupBox* groupWithMemo(const char* group, const char* memo, QWidget* pa
 
 QWidget* buildDealerTab(QWidget* parent) {
   auto* tab = new QWidget(parent);
-  tab->setObjectName(QStringLiteral("TabSheet7"));
+  tab->setObjectName(QString::fromLatin1(component::DealerTab));
   auto* grid = new QGridLayout(tab);
 
-  QGroupBox* hand1 = groupWithMemo("GroupBox4", "Memo1", tab);
-  hand1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setFont(monospaceFont());
+  QGroupBox* hand1 = groupWithMemo(component::HandOneGroup, component::ConstraintLinesMemo, tab);
+  hand1->findChild<QPlainTextEdit*>(QString::fromLatin1(component::ConstraintLinesMemo))->setFont(monospaceFont());
   grid->addWidget(hand1, 0, 0);
-  grid->addWidget(groupWithMemo("GroupBox1", "Memo6", tab), 0, 1);
-  grid->addWidget(groupWithMemo("GroupBox2", "Memo5", tab), 1, 0);
-  grid->addWidget(groupWithMemo("GroupBox3", "Memo4", tab), 1, 1);
+  grid->addWidget(groupWithMemo(component::HandTwoGroup, component::HandTwoMemo, tab), 0, 1);
+  grid->addWidget(groupWithMemo(component::WestGroup, component::WestMemo, tab), 1, 0);
+  grid->addWidget(groupWithMemo(component::EastGroup, component::EastMemo, tab), 1, 1);
 
   auto* commands = new QWidget(tab);
   auto* row = new QHBoxLayout(commands);
   row->setContentsMargins(0, 0, 0, 0);
-  QLineEdit* count = makeEdit("Edit3", commands);
+  QLineEdit* count = makeEdit(component::LineCountField, commands);
   count->setFixedWidth(60);
   row->addWidget(count);
-  row->addWidget(makeButton("Button5", commands));
-  row->addWidget(makeButton("Button1", commands));
-  QLineEdit* unused = makeEdit("Edit2", commands);
+  row->addWidget(makeButton(component::AnalyseLinesButton, commands));
+  row->addWidget(makeButton(component::NumberLinesButton, commands));
+  QLineEdit* unused = makeEdit(component::UnusedField, commands);
   unused->setFixedWidth(80);
   row->addWidget(unused);
   row->addStretch();
   grid->addWidget(commands, 2, 0, 1, 2);
 
-  QPlainTextEdit* listing = makeMemo("Memo10", tab);
+  QPlainTextEdit* listing = makeMemo(component::DealerOutputMemo, tab);
   listing->setFont(monospaceFont());
   grid->addWidget(listing, 3, 0, 1, 2);
   grid->setRowStretch(3, 1);
 
-  QPlainTextEdit* side = makeMemo("Memo7", tab);
+  QPlainTextEdit* side = makeMemo(component::DealerSideMemo, tab);
   side->setFont(monospaceFont());
   side->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   side->setFixedWidth(300);

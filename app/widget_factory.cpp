@@ -1,5 +1,7 @@
 #include "app/widget_factory.h"
 
+#include "publish/diagram_font.h"
+
 #include <limits>
 
 #include <QFontDatabase>
@@ -65,12 +67,8 @@ static QFont firstInstalled(const QStringList& families, QFont::StyleHint hint, 
   return font;
 }
 
-QFont monospaceFont() {
-  QFont font = firstInstalled({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")},
-                              QFont::TypeWriter, 10);
-  font.setFixedPitch(true);
-  return font;
-}
+// The one monospaced font of the program, shared with the diagram pictures.
+QFont monospaceFont() { return publish::diagramFont(); }
 
 QFont windowFont() {
   return firstInstalled({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},

@@ -1,5 +1,7 @@
 #include "form/binding_table.h"
 
+#include "form/component_names.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,18 +33,6 @@ ui::MenuItem& menuItem(ui::ControlSet& set, const char* name) {
   return require(set.menuItem(QString::fromLatin1(name)), name);
 }
 
-// The sixteen suit fields: [player 1..4 (N, V, Ø, S)][display row 1..4 (♠ ♥ ♦ ♣)].
-constexpr const char* kSuitFields[5][5] = {
-    {},
-    {nullptr, "Edit17", "Edit18", "Edit19", "Edit20"},
-    {nullptr, "Edit21", "Edit22", "Edit23", "Edit24"},
-    {nullptr, "Edit25", "Edit26", "Edit27", "Edit28"},
-    {nullptr, "Edit29", "Edit30", "Edit31", "Edit32"},
-};
-
-// The compass marks by player: N, V, Ø, S.
-constexpr const char* kMarks[5] = {nullptr, "Panel7", "Panel5", "Panel8", "Panel6"};
-
 // Clicks on buttons, marks and menu items. Menu items not listed do nothing
 // at all, not even change their tick.
 struct Click {
@@ -52,51 +42,51 @@ struct Click {
 
 const Click kClicks[] = {
     // Diagram tab.
-    {"Button16", [](MainForm& f) { f.clipboardImport.pasteDeal(); }},
-    {"Button7", [](MainForm& f) { f.panel.clearInfo(); }},
-    {"Button8", [](MainForm& f) { f.panel.rotateDeal(); }},
-    {"Button10", [](MainForm& f) { f.panel.dealMissingCards(); }},
-    {"Button9", [](MainForm& f) { f.panel.clearDeal(); }},
-    {"Button6", [](MainForm& f) { f.panel.swapNorthSouthNames(); }},
-    {"Button4", [](MainForm& f) { f.panel.swapEastWestNames(); }},
-    {"Panel7", [](MainForm& f) { f.panel.toggleMark(deal::North); }},
-    {"Panel5", [](MainForm& f) { f.panel.toggleMark(deal::West); }},
-    {"Panel8", [](MainForm& f) { f.panel.toggleMark(deal::East); }},
-    {"Panel6", [](MainForm& f) { f.panel.toggleMark(deal::South); }},
+    {component::PasteDealButton, [](MainForm& f) { f.clipboardImport.pasteDeal(); }},
+    {component::ClearInfoButton, [](MainForm& f) { f.panel.clearInfo(); }},
+    {component::RotateButton, [](MainForm& f) { f.panel.rotateDeal(); }},
+    {component::DealMissingButton, [](MainForm& f) { f.panel.dealMissingCards(); }},
+    {component::ClearDealButton, [](MainForm& f) { f.panel.clearDeal(); }},
+    {component::SwapNorthSouthButton, [](MainForm& f) { f.panel.swapNorthSouthNames(); }},
+    {component::SwapEastWestButton, [](MainForm& f) { f.panel.swapEastWestNames(); }},
+    {component::NorthMark, [](MainForm& f) { f.panel.toggleMark(deal::North); }},
+    {component::WestMark, [](MainForm& f) { f.panel.toggleMark(deal::West); }},
+    {component::EastMark, [](MainForm& f) { f.panel.toggleMark(deal::East); }},
+    {component::SouthMark, [](MainForm& f) { f.panel.toggleMark(deal::South); }},
     // "Tekst" tab.
-    {"Button11", [](MainForm& f) { f.articlePane.insertDiagram(); }},
-    {"Button13", [](MainForm& f) { f.articlePane.insertCardSymbols(); }},
-    {"Button14", [](MainForm& f) { f.articlePane.preformatSelection(); }},
-    {"Button12", [](MainForm& f) { f.articlePane.copyHtml(); }},
-    {"ImageCopy", [](MainForm& f) { f.publishing.copyPicture(); }},
-    {"ImageSave", [](MainForm& f) { f.publishing.savePicture(); }},
+    {component::InsertDiagramButton, [](MainForm& f) { f.articlePane.insertDiagram(); }},
+    {component::CardSymbolsButton, [](MainForm& f) { f.articlePane.insertCardSymbols(); }},
+    {component::PreformatButton, [](MainForm& f) { f.articlePane.preformatSelection(); }},
+    {component::CopyHtmlButton, [](MainForm& f) { f.articlePane.copyHtml(); }},
+    {component::CopyPictureButton, [](MainForm& f) { f.publishing.copyPicture(); }},
+    {component::SavePictureButton, [](MainForm& f) { f.publishing.savePicture(); }},
     // Dealer tab.
-    {"Button5", [](MainForm& f) { f.dealerTab.analyseConstraintLines(); }},
-    {"Button1", [](MainForm& f) { f.dealerTab.testNumberLines(); }},
+    {component::AnalyseLinesButton, [](MainForm& f) { f.dealerTab.analyseConstraintLines(); }},
+    {component::NumberLinesButton, [](MainForm& f) { f.dealerTab.testNumberLines(); }},
     // Menus.
-    {"bn1", [](MainForm& f) { f.articleFiles.openArticle(); }},
-    {"Gem1", [](MainForm& f) { f.articleFiles.saveArticle(); }},
-    {"Gemsom1", [](MainForm& f) { f.articleFiles.saveArticleAs(); }},
-    {"Afslut1", [](MainForm& f) { f.articleFiles.quit(); }},
-    {"NV1", [](MainForm& f) { f.panel.chooseReadingOrder(); }},
-    {"N1", [](MainForm& f) { f.panel.chooseCompassOrder(); }},
-    {"Bytgulmarkeredehnder1", [](MainForm& f) { f.panel.swapMarkedHands(); }},
-    {"j1", [](MainForm& f) { f.articlePane.toggleBoardInDiagram(); }},
-    {"Hndpenkeltlinie1", [](MainForm& f) { f.articlePane.toggleSoloOnOneLine(); }},
-    {"Hjlp2", [](MainForm& f) { f.helpMenu.openUserGuide(); }},
-    {"Nyhederprogrammeringslog1", [](MainForm& f) { f.helpMenu.showNews(); }},
-    {"N101", [](MainForm& f) { f.articlePane.setFontSize(10); }},
-    {"N102", [](MainForm& f) { f.articlePane.setFontSize(12); }},
-    {"est2", [](MainForm& f) { f.dealerTab.toggleRecordMemo(); }},
-    {"PasteAny", [](MainForm& f) { f.pasteAny.pasteAnything(); }},
-    {"TextDoubleDummy", [](MainForm& f) { f.articlePane.toggleDoubleDummy(); }},
+    {component::OpenItem, [](MainForm& f) { f.articleFiles.openArticle(); }},
+    {component::SaveItem, [](MainForm& f) { f.articleFiles.saveArticle(); }},
+    {component::SaveAsItem, [](MainForm& f) { f.articleFiles.saveArticleAs(); }},
+    {component::QuitItem, [](MainForm& f) { f.articleFiles.quit(); }},
+    {component::ReadingOrderItem, [](MainForm& f) { f.panel.chooseReadingOrder(); }},
+    {component::CompassOrderItem, [](MainForm& f) { f.panel.chooseCompassOrder(); }},
+    {component::SwapMarkedItem, [](MainForm& f) { f.panel.swapMarkedHands(); }},
+    {component::BoardInDiagramItem, [](MainForm& f) { f.articlePane.toggleBoardInDiagram(); }},
+    {component::SoloOnOneLineItem, [](MainForm& f) { f.articlePane.toggleSoloOnOneLine(); }},
+    {component::UserGuideItem, [](MainForm& f) { f.helpMenu.openUserGuide(); }},
+    {component::NewsItem, [](MainForm& f) { f.helpMenu.showNews(); }},
+    {component::FontTenItem, [](MainForm& f) { f.articlePane.setFontSize(10); }},
+    {component::FontTwelveItem, [](MainForm& f) { f.articlePane.setFontSize(12); }},
+    {component::ShowRecordItem, [](MainForm& f) { f.dealerTab.toggleRecordMemo(); }},
+    {component::PasteAnyItem, [](MainForm& f) { f.pasteAny.pasteAnything(); }},
+    {component::DoubleDummyItem, [](MainForm& f) { f.articlePane.toggleDoubleDummy(); }},
     // "PBN" tab.
-    {"PbnOpen", [](MainForm& f) { f.records.openRecordFile(); }},
-    {"PbnPaste", [](MainForm& f) { f.pasteAny.pasteAnything(); }},
-    {"PbnCopy", [](MainForm& f) { f.records.copyGame(); }},
-    {"PbnAppend", [](MainForm& f) { f.records.appendGame(); }},
-    {"PbnSaveAll", [](MainForm& f) { f.records.saveAllGames(); }},
-    {"PbnAnalyse", [](MainForm& f) { f.batchAnalysis.analyseAllGames(); }},
+    {component::PbnOpenButton, [](MainForm& f) { f.records.openRecordFile(); }},
+    {component::PbnPasteButton, [](MainForm& f) { f.pasteAny.pasteAnything(); }},
+    {component::PbnCopyButton, [](MainForm& f) { f.records.copyGame(); }},
+    {component::PbnAppendButton, [](MainForm& f) { f.records.appendGame(); }},
+    {component::PbnSaveAllButton, [](MainForm& f) { f.records.saveAllGames(); }},
+    {component::PbnAnalyseButton, [](MainForm& f) { f.batchAnalysis.analyseAllGames(); }},
 };
 
 // The click handler of a button, mark or menu item by name.
@@ -110,74 +100,74 @@ std::function<void()>& clickHandler(ui::ControlSet& set, const char* name) {
 }  // namespace
 
 diagram::AuctionControls auctionControls(ui::ControlSet& set) {
-  return {.auction = text(set, "Memo8"), .notes = text(set, "Memo9")};
+  return {.auction = text(set, component::AuctionMemo), .notes = text(set, component::NotesMemo)};
 }
 
 diagram::PanelControls panelControls(ui::ControlSet& set) {
   diagram::PanelControls c;
   for (int player = deal::North; player <= deal::South; ++player)
-    for (int row = 1; row <= 4; ++row) c.suitFields[player][row] = &text(set, kSuitFields[player][row]);
-  c.boardNumber = &text(set, "Edit37");
-  c.dealerZone = &text(set, "Edit38");
-  c.date = &text(set, "Edit33");
-  c.event = &text(set, "Edit34");
-  c.northSouthNames = &text(set, "Edit35");
-  c.eastWestNames = &text(set, "Edit36");
-  c.auctionHeadings = {&label(set, "Label1"), &label(set, "Label2"), &label(set, "Label3"),
-                       &label(set, "Label4")};
+    for (int row = 1; row <= 4; ++row) c.suitFields[player][row] = &text(set, component::SuitFields[player][row]);
+  c.boardNumber = &text(set, component::BoardField);
+  c.dealerZone = &text(set, component::DealerZoneField);
+  c.date = &text(set, component::DateField);
+  c.event = &text(set, component::EventField);
+  c.northSouthNames = &text(set, component::NorthSouthField);
+  c.eastWestNames = &text(set, component::EastWestField);
+  for (int column = 0; column < 4; ++column)
+    c.auctionHeadings[column] = &label(set, component::AuctionHeadings[column]);
   for (int player = deal::North; player <= deal::South; ++player)
-    c.marks[player] = &panel(set, kMarks[player]);
-  c.importTrace = &text(set, "Memo3");
-  c.readingOrderOption = &menuItem(set, "NV1");
-  c.compassOrderOption = &menuItem(set, "N1");
+    c.marks[player] = &panel(set, component::Marks[player]);
+  c.importTrace = &text(set, component::ImportTraceMemo);
+  c.readingOrderOption = &menuItem(set, component::ReadingOrderItem);
+  c.compassOrderOption = &menuItem(set, component::CompassOrderItem);
   return c;
 }
 
 article::PaneControls articlePaneControls(ui::ControlSet& set) {
-  return {.article = text(set, "Memo2"),
-          .fileNameLine = text(set, "Edit1"),
-          .boardInDiagramOption = menuItem(set, "j1"),
-          .soloOnOneLineOption = menuItem(set, "Hndpenkeltlinie1"),
-          .doubleDummyOption = menuItem(set, "TextDoubleDummy"),
+  return {.article = text(set, component::ArticleMemo),
+          .fileNameLine = text(set, component::FileNameLine),
+          .boardInDiagramOption = menuItem(set, component::BoardInDiagramItem),
+          .soloOnOneLineOption = menuItem(set, component::SoloOnOneLineItem),
+          .doubleDummyOption = menuItem(set, component::DoubleDummyItem),
           .mainWindow = mainWindow(set)};
 }
 
 article::FileControls articleFileControls(ui::ControlSet& set) {
-  return {.article = text(set, "Memo2"), .fileNameLine = text(set, "Edit1")};
+  return {.article = text(set, component::ArticleMemo), .fileNameLine = text(set, component::FileNameLine)};
 }
 
 dealer::TabControls dealerTabControls(ui::ControlSet& set) {
-  return {.constraintLines = text(set, "Memo1"),
-          .lineCount = text(set, "Edit3"),
-          .output = text(set, "Memo10"),
-          .showRecordOption = menuItem(set, "est2")};
+  return {.constraintLines = text(set, component::ConstraintLinesMemo),
+          .lineCount = text(set, component::LineCountField),
+          .output = text(set, component::DealerOutputMemo),
+          .showRecordOption = menuItem(set, component::ShowRecordItem)};
 }
 
 publish::PublishingControls publishingControls(ui::ControlSet& set) {
-  return {.preview = label(set, "HtmlPreview")};
+  return {.preview = label(set, component::HtmlPreview)};
 }
 
 analysis::ViewControls doubleDummyControls(ui::ControlSet& set) {
-  return {.table = label(set, "DdTable"), .par = label(set, "DdPar")};
+  return {.table = label(set, component::DoubleDummyTable), .par = label(set, component::DoubleDummyPar)};
 }
 
 handrecord::TabControls recordTabControls(ui::ControlSet& set) {
-  return {.games = require(set.list(QStringLiteral("PbnBoards")), "PbnBoards")};
+  return {.games = require(set.list(QString::fromLatin1(component::PbnGames)), component::PbnGames)};
 }
 
-ui::Window& mainWindow(ui::ControlSet& set) { return require(set.window(QStringLiteral("Form1")), "Form1"); }
-ui::Window& newsWindow(ui::ControlSet& set) { return require(set.window(QStringLiteral("Form2")), "Form2"); }
+ui::Window& mainWindow(ui::ControlSet& set) { return require(set.window(QString::fromLatin1(component::MainWindow)), component::MainWindow); }
+ui::Window& newsWindow(ui::ControlSet& set) { return require(set.window(QString::fromLatin1(component::NewsWindow)), component::NewsWindow); }
 
 void bindEvents(ui::ControlSet& set, MainForm& form) {
   MainForm* f = &form;
   for (int player = deal::North; player <= deal::South; ++player)
     for (int row = 1; row <= 4; ++row)
-      text(set, kSuitFields[player][row]).onChange = [f, player, row] {
+      text(set, component::SuitFields[player][row]).onChange = [f, player, row] {
         f->panel.editSuitField(player, row);
         f->afterEvent();
       };
 
-  ui::TextControl& dealerZone = text(set, "Edit38");
+  ui::TextControl& dealerZone = text(set, component::DealerZoneField);
   dealerZone.onChange = [f] {
     f->panel.editDealerZone();
     f->afterEvent();
@@ -187,17 +177,17 @@ void bindEvents(ui::ControlSet& set, MainForm& form) {
     f->afterEvent();
   };
 
-  ui::TextControl& auction = text(set, "Memo8");
+  ui::TextControl& auction = text(set, component::AuctionMemo);
   auction.onKeyPress = [f](QChar& key) { f->auction.filterKey(key); };
   auction.onKeyUp = [f](ui::Key key) { f->auction.keyReleased(key); };
   auction.onChange = [f] { f->auction.auctionChanged(); };
 
-  text(set, "Memo2").onChange = [f] {
+  text(set, component::ArticleMemo).onChange = [f] {
     f->articlePane.articleChanged();
     f->publishing.articleChanged();
   };
 
-  require(set.list(QStringLiteral("PbnBoards")), "PbnBoards").onChoose = [f](int row) {
+  require(set.list(QString::fromLatin1(component::PbnGames)), component::PbnGames).onChoose = [f](int row) {
     f->records.chooseGame(row);
     f->afterEvent();
   };

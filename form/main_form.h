@@ -38,6 +38,10 @@ class MainForm {
     publishing.updatePreview();
   }
 
+  // Whether an analysis is still being solved (libdds cannot be stopped
+  // inside a table).
+  bool backgroundWorkRunning() const { return doubleDummy.busy(); }
+
   // Asked before the main window closes; false keeps it open.
   bool mayClose() { return articleFiles.mayClose(); }
 

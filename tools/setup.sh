@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libdds-dev
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils shared-mime-info dpkg-dev file
   libgtest-dev
   fonts-dejavu-core
   xvfb xauth python3
