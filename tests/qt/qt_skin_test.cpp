@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -171,6 +172,33 @@ class QtSkinTest : public QObject {
     QCOMPARE(lines[0], u"2021-08-21"_s);
     QVERIFY(lines[2].endsWith(u"knappen \"Præformatter markeret tekst"_s));
     QCOMPARE(lines[4], u"*Indsætter nu <br> i html-kode"_s);
+  }
+
+  // The menus show the shortcuts desktop programs have.
+  void menuItemsCarryTheirShortcuts() {
+    QCOMPARE(action(u"bn1"_s)->shortcut(), QKeySequence(u"Ctrl+O"_s));
+    QCOMPARE(action(u"Gem1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(action(u"Gemsom1"_s)->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
+    QCOMPARE(action(u"Afslut1"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+    QCOMPARE(action(u"Hjlp2"_s)->shortcut(), QKeySequence(u"F1"_s));
+    QCOMPARE(action(u"PasteAny"_s)->shortcut(), QKeySequence(u"Ctrl+Shift+V"_s));
+    QVERIFY(action(u"TextDoubleDummy"_s)->isCheckable());
+    QVERIFY(!action(u"TextDoubleDummy"_s)->isChecked());
+  }
+
+  // Pasting two deals fills the PBN tab's list; a click on a row loads its game.
+  void clickOnAListRowLoadsItsGame() {
+    QApplication::clipboard()->setText(
+        u"[Board \"1\"]\n[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n\n"
+        u"[Board \"2\"]\n[Deal \"E:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n"_s);
+    QTest::mouseClick(widget<QPushButton>(u"PbnPaste"_s), Qt::LeftButton);
+    QListWidget* games = widget<QListWidget>(u"PbnBoards"_s);
+    QCOMPARE(games->count(), 2);
+    QCOMPARE(widget<QLineEdit>(u"Edit37"_s)->text(), u"1"_s);
+    const QRect second = games->visualItemRect(games->item(1));
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(widget<QLineEdit>(u"Edit37"_s)->text(), u"2"_s);
+    QCOMPARE(widget<QLineEdit>(u"Edit25"_s)->text(), u"EKDB"_s);
   }
 };
 
