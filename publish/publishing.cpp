@@ -1,6 +1,7 @@
 #include "publish/publishing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 
 #include "article/html_export.h"
@@ -29,7 +30,9 @@ Publishing::Publishing(PublishingControls controls, PublishingLinks links,
 
 void Publishing::articleChanged() {
   stale_ = true;
-  debounce_.start();
+  // Without an event loop (a test of the window logic) the preview waits
+  // for updatePreview.
+  if (QCoreApplication::instance()) debounce_.start();
 }
 
 void Publishing::updatePreview() {
