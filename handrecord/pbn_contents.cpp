@@ -50,6 +50,13 @@ class ContentsReader {
     return result_;
   }
 
+  PbnContents summary() {
+    result_.contents.board = knownText(game_.tagValue(u"Board"_s));
+    readDealerZone();
+    readDeal();
+    return result_;
+  }
+
  private:
   // Keeps the problem of the lowest line.
   void problem(int line, const QString& text) {
@@ -232,5 +239,7 @@ class ContentsReader {
 }  // namespace
 
 PbnContents gameContents(const PbnGame& game) { return ContentsReader(game).read(); }
+
+PbnContents gameSummary(const PbnGame& game) { return ContentsReader(game).summary(); }
 
 }  // namespace handrecord

@@ -42,4 +42,9 @@ struct PbnContents {
 // What the game shows on the Diagram tab, or why it cannot be shown.
 PbnContents gameContents(const PbnGame& game);
 
+// What a list row needs, read cheaply: the board, dealer and vulnerability,
+// the deal, and the first problem among the text's own, the deal's, the
+// dealer's and the vulnerability's (the auction, date and names are not read).
+PbnContents gameSummary(const PbnGame& game);
+
 }  // namespace handrecord

@@ -97,7 +97,7 @@ QString danishPar(const QString& optimumScore, const QString& parContract) {
   return parts.join(u' ');
 }
 
-QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameContents(game)); }
+QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameSummary(game)); }
 
 QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   const deal::GameContents& c = read.contents;
