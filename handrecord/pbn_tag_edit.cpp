@@ -48,12 +48,23 @@ bool keepsEverything(const PbnGame& before, const PbnGame& after, const QList<Pb
   return true;
 }
 
-// The game's source with one setting applied.
+// The line break that ends the line before `at`; `br` when `at` is not at
+// the start of a line.
+QString breakBefore(const QString& source, qsizetype at, const QString& br) {
+  if (at >= 2 && source[at - 1] == u'\n' && source[at - 2] == u'\r') return QStringLiteral("\r\n");
+  if (at >= 1 && lexis::isLineBreak(source[at - 1])) return QString(source[at - 1]);
+  return br;
+}
+
+// The game's source with one setting applied. A replaced tag's lines end as
+// the line before it does, as new lines do, so that setting the same tags
+// again changes nothing.
 QString applied(const PbnGame& game, const PbnTagSetting& setting, const QString& br) {
   QString source = game.source;
   if (const PbnTag* tag = game.tag(setting.name)) {
     const qsizetype end = setting.section.isEmpty() ? tag->end : tag->dataEnd;
-    return source.replace(tag->start, end - tag->start, tagText(setting, br));
+    return source.replace(tag->start, end - tag->start,
+                          tagText(setting, breakBefore(source, tag->start, br)));
   }
   const qsizetype at = insertionPoint(game);
   if (at > 0 && !lexis::isLineBreak(source[at - 1])) return source.insert(at, br + tagText(setting, br) + br);
