@@ -13,11 +13,16 @@ namespace {
 constexpr char rankLetters[] = "23456789TJQKA";  // ranks 2..14
 
 int rankOfLetter(QChar letter) {
-  char16_t c = letter.unicode();
-  if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
-  for (int r = 0; r < 13; ++r)
-    if (c == char16_t(rankLetters[r])) return r + 2;
-  return 0;
+  switch (letter.unicode()) {
+    case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
+      return letter.unicode() - u'0';
+    case u'T': case u't': return 10;
+    case u'J': case u'j': return 11;
+    case u'Q': case u'q': return 12;
+    case u'K': case u'k': return 13;
+    case u'A': case u'a': return 14;
+    default: return 0;
+  }
 }
 
 QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + IntToCard(rank); }

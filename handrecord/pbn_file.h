@@ -8,6 +8,9 @@
 
 #include "handrecord/pbn_text_codec.h"
 
+// Lists of the values below grow by moving their bytes: none of them points
+// into itself.
+
 namespace handrecord {
 
 // A word, call, card or quoted string of a section, with its line.
@@ -18,6 +21,9 @@ struct PbnToken {
 
   friend bool operator==(const PbnToken&, const PbnToken&) = default;
 };
+}  // namespace handrecord
+Q_DECLARE_TYPEINFO(handrecord::PbnToken, Q_RELOCATABLE_TYPE);
+namespace handrecord {
 
 // A tag pair and the section of data that follows it (the calls after
 // [Auction], the cards after [Play], the rows of a table), if any.
@@ -35,6 +41,9 @@ struct PbnTag {
 
   friend bool operator==(const PbnTag&, const PbnTag&) = default;
 };
+}  // namespace handrecord
+Q_DECLARE_TYPEINFO(handrecord::PbnTag, Q_RELOCATABLE_TYPE);
+namespace handrecord {
 
 // A commentary {…} or a rest of a line after ';', without its marks.
 struct PbnCommentary {
@@ -43,6 +52,9 @@ struct PbnCommentary {
 
   friend bool operator==(const PbnCommentary&, const PbnCommentary&) = default;
 };
+}  // namespace handrecord
+Q_DECLARE_TYPEINFO(handrecord::PbnCommentary, Q_RELOCATABLE_TYPE);
+namespace handrecord {
 
 // Something of a game that could not be read, with its line in the file.
 struct PbnProblem {
@@ -51,6 +63,9 @@ struct PbnProblem {
 
   friend bool operator==(const PbnProblem&, const PbnProblem&) = default;
 };
+}  // namespace handrecord
+Q_DECLARE_TYPEINFO(handrecord::PbnProblem, Q_RELOCATABLE_TYPE);
+namespace handrecord {
 
 struct PbnGame {
   // The exact text of the game: from its first line up to the first line of
@@ -76,6 +91,9 @@ struct PbnGame {
 
   friend bool operator==(const PbnGame&, const PbnGame&) = default;
 };
+}  // namespace handrecord
+Q_DECLARE_TYPEINFO(handrecord::PbnGame, Q_RELOCATABLE_TYPE);
+namespace handrecord {
 
 struct PbnFile {
   TextFormat format;

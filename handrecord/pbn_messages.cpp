@@ -7,8 +7,9 @@ namespace handrecord::messages {
 QString noGame() { return u"Der er ingen PBN-spil i filen."_s; }
 
 QString gameProblem(const QString& board, int line, const QString& text) {
-  if (board.isEmpty()) return u"Linje %1: %2"_s.arg(line).arg(text);
-  return u"Spil %1, linje %2: %3"_s.arg(board).arg(line).arg(text);
+  // One arg() call, so that a '%' in the board or the text is not taken for a marker.
+  if (board.isEmpty()) return u"Linje %1: %2"_s.arg(QString::number(line), text);
+  return u"Spil %1, linje %2: %3"_s.arg(board, QString::number(line), text);
 }
 
 QString noDeal() { return u"spillet har ingen kort ([Deal] mangler)"_s; }
@@ -31,12 +32,12 @@ QString brokenTag() { return u"et tag er ikke skrevet som [Navn \"værdi\"]"_s; 
 QString brokenString() { return u"en tekst i anførselstegn slutter ikke på linjen"_s; }
 QString brokenCommentary() { return u"en kommentar med { slutter ikke med }"_s; }
 
-QString rowBoard(const QString& board) { return u"Spil %1"_s.arg(board); }
+QString rowBoard(const QString& board) { return u"Spil "_s + board; }
 QString rowNoBoard() { return u"Spil uden nr."_s; }
 QString rowContract(const QString& contract, const QString& declarer) {
-  return u"%1 af %2"_s.arg(contract, declarer);
+  return contract + u" af "_s + declarer;
 }
-QString rowTricks(const QString& tricks) { return u"%1 stik"_s.arg(tricks); }
+QString rowTricks(const QString& tricks) { return tricks + u" stik"_s; }
 QString rowPassedOut() { return u"pas"_s; }
 QString rowPar() { return u"Par:"_s; }
 QString rowProblem(int line) { return u"fejl i linje %1"_s.arg(line); }

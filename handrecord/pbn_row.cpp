@@ -101,23 +101,34 @@ QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameSummary(ga
 
 QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   const deal::GameContents& c = read.contents;
-  QStringList parts;
-  parts << (c.board.isEmpty() ? messages::rowNoBoard() : messages::rowBoard(c.board));
-  if (!c.dealerZone.isEmpty()) parts << c.dealerZone;
-  const QString contract = danishContract(game.tagValue(u"Contract"_s));
+  // The tags the row shows, found in one walk over the game's tags.
+  const PbnTag* shown[5] = {};
+  static const QString names[5] = {u"Contract"_s, u"Declarer"_s, u"Result"_s, u"OptimumScore"_s, u"ParContract"_s};
+  for (const PbnTag& tag : game.tags)
+    for (int k = 0; k < 5; ++k)
+      if (!shown[k] && tag.name.size() == names[k].size() && tag.name == names[k]) shown[k] = &tag;
+  auto value = [&](int k) { return shown[k] ? shown[k]->value : QString(); };
+
+  QString row = c.board.isEmpty() ? messages::rowNoBoard() : messages::rowBoard(c.board);
+  row.reserve(64);
+  auto add = [&row](const QString& part) {
+    row += u", ";
+    row += part;
+  };
+  if (!c.dealerZone.isEmpty()) add(c.dealerZone);
+  const QString contract = danishContract(value(0));
+  const bool passed = contract == messages::rowPassedOut();
   if (!contract.isEmpty()) {
-    const QString declarer = danishSide(game.tagValue(u"Declarer"_s));
-    const bool passed = contract == messages::rowPassedOut();
-    parts << (declarer.isEmpty() || passed ? contract : messages::rowContract(contract, declarer));
+    const QString declarer = danishSide(value(1));
+    add(declarer.isEmpty() || passed ? contract : messages::rowContract(contract, declarer));
   }
-  const QString result = game.tagValue(u"Result"_s).trimmed();
-  if (!isUnknown(result) && !contract.isEmpty() && contract != messages::rowPassedOut())
-    parts << messages::rowTricks(result);
-  const QString par = danishPar(game.tagValue(u"OptimumScore"_s), game.tagValue(u"ParContract"_s));
-  if (!par.isEmpty()) parts << messages::rowPar() + u' ' + par;
+  const QString result = value(2).trimmed();
+  if (!isUnknown(result) && !contract.isEmpty() && !passed) add(messages::rowTricks(result));
+  const QString par = danishPar(value(3), value(4));
+  if (!par.isEmpty()) add(messages::rowPar() + u' ' + par);
   if (read.problem)
-    parts << (read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line));
-  return parts.join(u", "_s);
+    add(read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line));
+  return row;
 }
 
 }  // namespace handrecord

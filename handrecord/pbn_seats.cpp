@@ -19,12 +19,15 @@ int clockwiseIndex(int player) {
 }  // namespace
 
 int playerOfPbnSeat(const QString& seat) {
-  const QString s = seat.trimmed().toUpper();
-  if (s == u"N") return deal::North;
-  if (s == u"E") return deal::East;
-  if (s == u"S") return deal::South;
-  if (s == u"W") return deal::West;
-  return deal::Nobody;
+  const QStringView s = QStringView(seat).trimmed();
+  if (s.size() != 1) return deal::Nobody;
+  switch (s[0].unicode()) {
+    case u'N': case u'n': return deal::North;
+    case u'E': case u'e': return deal::East;
+    case u'S': case u's': return deal::South;
+    case u'W': case u'w': return deal::West;
+    default: return deal::Nobody;
+  }
 }
 
 QString pbnSeatOf(int player) {
@@ -48,11 +51,12 @@ int playerOfDanishLetter(QChar letter) {
 }
 
 QString danishVulnerability(const QString& pbnValue) {
-  const QString v = pbnValue.trimmed().toUpper();
-  if (v == u"NONE" || v == u"LOVE" || v == u"-") return u"Ingen"_s;
-  if (v == u"NS" || v == u"N-S") return u"NS"_s;
-  if (v == u"EW" || v == u"E-W") return u"\u00d8V"_s;
-  if (v == u"ALL" || v == u"BOTH") return u"Alle"_s;
+  const QStringView v = QStringView(pbnValue).trimmed();
+  auto is = [v](QStringView word) { return v.compare(word, Qt::CaseInsensitive) == 0; };
+  if (is(u"None") || is(u"Love") || is(u"-")) return u"Ingen"_s;
+  if (is(u"NS") || is(u"N-S")) return u"NS"_s;
+  if (is(u"EW") || is(u"E-W")) return u"\u00d8V"_s;
+  if (is(u"All") || is(u"Both")) return u"Alle"_s;
   return {};
 }
 
@@ -65,10 +69,10 @@ QString pbnVulnerability(const QString& danish) {
 }
 
 QString danishSide(const QString& pbnSide) {
-  const QString s = pbnSide.trimmed().toUpper();
-  if (s == u"NS") return u"NS"_s;
-  if (s == u"EW") return u"\u00d8V"_s;
-  const int player = playerOfPbnSeat(s);
+  const QStringView s = QStringView(pbnSide).trimmed();
+  if (s.compare(u"NS", Qt::CaseInsensitive) == 0) return u"NS"_s;
+  if (s.compare(u"EW", Qt::CaseInsensitive) == 0) return u"\u00d8V"_s;
+  const int player = playerOfPbnSeat(pbnSide);
   return player ? deal::playerLetter(player) : QString();
 }
 

@@ -110,6 +110,15 @@ TEST(HandrecordPbnContents, BadInputNamesBoardAndLine) {
   EXPECT_EQ(contentsOf(u"broken.pbn"_s, 9).contents.dealerZone, u"V/"_s + deal::dealerZoneOfBoard(10).mid(2));
 }
 
+// A board or a value with '%' in it is shown as written, not taken for a
+// place of the line number or the problem.
+TEST(HandrecordPbnContents, PercentSignsInTheMessageStayAsWritten) {
+  const handrecord::PbnFile file =
+      handrecord::readPbnText(u"[Board \"%2\"]\n[Dealer \"%1\"]\n[Deal \"N:- - - -\"]\n"_s);
+  ASSERT_EQ(file.games.size(), 1);
+  EXPECT_EQ(handrecord::gameContents(file.games.first()).message, u"Spil %2, linje 2: ukendt giver \"%1\""_s);
+}
+
 TEST(HandrecordPbnContents, DealProblems) {
   struct Row {
     QString deal;
