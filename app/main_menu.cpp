@@ -29,10 +29,10 @@ void buildMainMenu(QMenuBar* bar) {
   QMenu* menu = nullptr;
   for (const form::ControlSpec& spec : form::controlTable()) {
     if (spec.kind == form::ControlKind::Menu) {
-      menu = bar->addMenu(QString::fromUtf16(spec.text));
+      menu = bar->addMenu(form::initialText(spec));
       menu->setObjectName(QString::fromLatin1(spec.name));
     } else if (spec.kind == form::ControlKind::MenuItem && menu) {
-      QAction* action = menu->addAction(QString::fromUtf16(spec.text));
+      QAction* action = menu->addAction(form::initialText(spec));
       action->setObjectName(QString::fromLatin1(spec.name));
       for (const char* name : tickable)
         if (QByteArray(name) == spec.name) action->setCheckable(true);

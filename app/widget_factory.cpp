@@ -13,7 +13,7 @@ namespace qtskin {
 
 QString tableText(const char* name) {
   const form::ControlSpec* spec = form::findControl(name);
-  return spec ? QString::fromUtf16(spec->text) : QString();
+  return spec ? form::initialText(*spec) : QString();
 }
 
 QLabel* makeLabel(const char* name, QWidget* parent) {

@@ -5,6 +5,7 @@
 
 #include "bench/bench_inputs.h"
 #include "bench/bench_sizes.h"
+#include "form/component_names.h"
 #include "form/headless/headless_session.h"
 #include "import/hand_parsers.h"
 
@@ -23,7 +24,7 @@ void BM_PasteDeal(benchmark::State& state) {
   const QString text = bench::pasteText(state.range(0));
   form::HeadlessSession s([](const QString&) {});
   s.platform.setClipboard(text);
-  for (auto _ : state) s.controls.button(u"Button16"_s)->onClick();
+  for (auto _ : state) s.controls.button(QLatin1StringView(component::PasteDealButton))->onClick();
   if (s.form.panel.deal().dealtCount() != 52) state.SkipWithError("the deal was not read");
   bench::countInput(state, text.toUtf8().size());
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The one place that knows the component names of the window (Edit17,
-// Button16, Memo8, …): which area and role each control has, and which
-// operation each event runs. The names stay the outside surface: the Qt
-// object names and the names `trumfelo script` uses.
+// Which area and role each control of the window has, and which operation
+// each event runs. Controls are found by the component names of
+// component_names.h, which stay the outside surface: the Qt object names and
+// the names `trumfelo script` uses.
 
 #include "analysis/double_dummy_view.h"
 #include "article/article_files.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The component names of the window: the names `trumfelo script` uses and the
-// Qt object names. Every other place refers to a control by its role here;
-// the binding table (binding_table.cpp) hands each area its controls by role.
+// Qt object names, and the one place that spells them. Every other place
+// refers to a control by its role here: the control table gives each its kind
+// and caption, the binding table (binding_table.cpp) hands each area its
+// controls and binds their events.
 
 namespace component {
 
@@ -88,6 +90,32 @@ inline constexpr const char* NewsItem = "Nyhederprogrammeringslog1";
 inline constexpr const char* FontTenItem = "N101";
 inline constexpr const char* FontTwelveItem = "N102";
 inline constexpr const char* ShowRecordItem = "est2";
+// The menus and the items nothing else refers to.
+inline constexpr const char* FileMenu = "Filer1";
+inline constexpr const char* DiagramMenu = "Diagram1";
+inline constexpr const char* LanguageMenu = "Sprog1";
+inline constexpr const char* SwedishItem = "Svensk1";
+inline constexpr const char* EnglishItem = "Engelsk1";
+inline constexpr const char* FrenchItem = "Fransk1";
+inline constexpr const char* SpanishItem = "Spansk1";
+inline constexpr const char* ProgramMenu = "Program1";
+inline constexpr const char* JournalistItem = "Journalist1";
+inline constexpr const char* DealerItem = "Dealer1";
+inline constexpr const char* DiderodItem = "Diderod1";
+inline constexpr const char* DiderodAgainItem = "Diderod2";
+inline constexpr const char* TextMenu = "Tekst1";
+inline constexpr const char* PreformatAllItem = "Prformattrheleteksten1";
+inline constexpr const char* HelpMenu = "Hjlp1";
+inline constexpr const char* PrintMenu = "Udskrift1";
+inline constexpr const char* TableDiagramItem = "Udskrift2";
+inline constexpr const char* CardSymbolsItem = "KorttegnBogstaver1";
+inline constexpr const char* DealerZoneInDiagramItem = "KorttegnBogstaver2";
+inline constexpr const char* NorthEastItem = "N2";
+inline constexpr const char* EastSouthItem = "N3";
+inline constexpr const char* SouthWestItem = "SV1";
+inline constexpr const char* WestNorthItem = "SV2";
+inline constexpr const char* FontMenu = "Font1";
+inline constexpr const char* TestMenu = "est1";
 inline constexpr const char* PbnOpenButton = "PbnOpen";
 inline constexpr const char* PbnPasteButton = "PbnPaste";
 inline constexpr const char* PbnCopyButton = "PbnCopy";

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include <QString>
+
 namespace form {
 
 enum class ControlKind { Window, Edit, Memo, Label, Panel, Button, Menu, MenuItem, List };
@@ -12,7 +14,8 @@ struct ControlSpec {
   ControlKind kind;
   const char* name;
   // Caption of a window, label, panel, button or menu item; initial text of an
-  // edit field or memo ("\n" separates a memo's lines).
+  // edit field or memo ("\n" separates a memo's lines). nullptr: the control
+  // shows its own name, as the form designer left it.
   const char16_t* text;
   // Menu items: ticked at start; the menu it belongs to.
   bool checked = false;
@@ -23,6 +26,9 @@ struct ControlSpec {
 
 // In window order; menu items in menu order.
 std::span<const ControlSpec> controlTable();
+
+// The caption or initial text of a control.
+QString initialText(const ControlSpec& spec);
 
 // The entry of the named control, or nullptr.
 const ControlSpec* findControl(const char* name);

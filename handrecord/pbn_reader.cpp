@@ -30,7 +30,7 @@ QString tagName(QStringView name) {
       QStringLiteral("Competition"), QStringLiteral("Stage"), QStringLiteral("ScoreTable"),
       QStringLiteral("TotalScoreTable")};
   for (const QString& c : common)
-    if (c.size() == name.size() && c == name) return c;
+    if (c == name) return c;
   return name.toString();
 }
 
@@ -303,7 +303,7 @@ QByteArray pbnFileBytes(const PbnFile& file) { return encodePbnText(pbnFileText(
 
 const PbnTag* PbnGame::tag(const QString& name) const {
   for (const PbnTag& t : tags)
-    if (t.name.size() == name.size() && t.name == name) return &t;
+    if (t.name == name) return &t;
   return nullptr;
 }
 

@@ -101,14 +101,6 @@ QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameSummary(ga
 
 QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   const deal::GameContents& c = read.contents;
-  // The tags the row shows, found in one walk over the game's tags.
-  const PbnTag* shown[5] = {};
-  static const QString names[5] = {u"Contract"_s, u"Declarer"_s, u"Result"_s, u"OptimumScore"_s, u"ParContract"_s};
-  for (const PbnTag& tag : game.tags)
-    for (int k = 0; k < 5; ++k)
-      if (!shown[k] && tag.name.size() == names[k].size() && tag.name == names[k]) shown[k] = &tag;
-  auto value = [&](int k) { return shown[k] ? shown[k]->value : QString(); };
-
   QString row = c.board.isEmpty() ? messages::rowNoBoard() : messages::rowBoard(c.board);
   row.reserve(64);
   auto add = [&row](const QString& part) {
@@ -116,15 +108,15 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
     row += part;
   };
   if (!c.dealerZone.isEmpty()) add(c.dealerZone);
-  const QString contract = danishContract(value(0));
+  const QString contract = danishContract(game.tagValue(u"Contract"_s));
   const bool passed = contract == messages::rowPassedOut();
   if (!contract.isEmpty()) {
-    const QString declarer = danishSide(value(1));
+    const QString declarer = danishSide(game.tagValue(u"Declarer"_s));
     add(declarer.isEmpty() || passed ? contract : messages::rowContract(contract, declarer));
   }
-  const QString result = value(2).trimmed();
+  const QString result = game.tagValue(u"Result"_s).trimmed();
   if (!isUnknown(result) && !contract.isEmpty() && !passed) add(messages::rowTricks(result));
-  const QString par = danishPar(value(3), value(4));
+  const QString par = danishPar(game.tagValue(u"OptimumScore"_s), game.tagValue(u"ParContract"_s));
   if (!par.isEmpty()) add(messages::rowPar() + u' ' + par);
   if (read.problem)
     add(read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line));

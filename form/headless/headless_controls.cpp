@@ -144,7 +144,7 @@ void HeadlessText::pressKey(Key key) {
 HeadlessControlSet::HeadlessControlSet() {
   for (const ControlSpec& spec : controlTable()) {
     const QString name = QString::fromLatin1(spec.name);
-    const QString text = QString::fromUtf16(spec.text);
+    const QString text = initialText(spec);
     switch (spec.kind) {
       case ControlKind::Window: windows_[name] = std::make_unique<HeadlessWindow>(text); break;
       case ControlKind::Edit:
