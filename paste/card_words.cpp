@@ -35,6 +35,7 @@ int rankOfLetter(QChar c, RankLanguage language) {
 std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language) {
   if (!isRankWord(word, language)) return std::nullopt;
   QList<int> ranks;
+  ranks.reserve(word.size());
   for (qsizetype i = 0; i < word.size(); ++i) {
     if (word.at(i) == u'1' && i + 1 < word.size() && word.at(i + 1) == u'0') {
       ranks.append(10);
@@ -79,8 +80,12 @@ struct WordEntry {
 
 // The value of the word (any case) in the table; 0 when it is not there.
 int lookUp(const QList<WordEntry>& table, QStringView word) {
+  // The table's words are in lower case; most words differ at the first letter.
+  const QChar first = word.isEmpty() ? QChar() : word.at(0).toLower();
   for (const WordEntry& entry : table)
-    if (entry.word.size() == word.size() && word.compare(entry.word, Qt::CaseInsensitive) == 0) return entry.value;
+    if (entry.word.size() == word.size() && entry.word.at(0) == first &&
+        word.compare(entry.word, Qt::CaseInsensitive) == 0)
+      return entry.value;
   return 0;
 }
 

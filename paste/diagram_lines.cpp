@@ -31,7 +31,7 @@ std::optional<std::array<QList<int>, 4>> dottedHand(QStringView word, RankLangua
   if (word.count(u'.') != 3) return std::nullopt;
   std::array<QList<int>, 4> suits;
   int row = 0;
-  for (QStringView part : word.split(u'.')) {
+  for (QStringView part : word.tokenize(u'.')) {
     if (!part.isEmpty() && !isVoidWord(part)) {
       const auto ranks = ranksOf(part, language);
       if (!ranks) return std::nullopt;
@@ -215,6 +215,8 @@ bool LineParser::unlabelled(DiagramLine& line) {
 
 QList<LineWord> wordsOf(const QString& line) {
   QList<LineWord> words;
+  if (line.isEmpty()) return words;
+  words.reserve(8);
   int column = 0;
   int gap = 2;  // the start of a line counts as a wide gap
   qsizetype start = -1;

@@ -37,7 +37,7 @@ void noteLanguage(QStringView word, PreparedText& prepared) {
     prepared.englishCards = prepared.englishCards || (english && !danish);
     prepared.danishCards = prepared.danishCards || (danish && !english);
   };
-  for (QStringView part : word.split(u'.')) {
+  for (QStringView part : word.tokenize(u'.')) {
     note(part);
     if (part.size() >= 2 && QStringView(u"SHDCRK").contains(part.at(0))) note(part.mid(1));
   }
