@@ -78,7 +78,7 @@ void blank(QString& rest, const QRegularExpressionMatch& m) {
 // Whether the line may hold a header at all: one quick look for the words
 // and the slash every pattern needs.
 bool mayHoldHeader(const QString& line) {
-  static const QRegularExpression words(u"board|bd|spil|dealer|dlr|giver|deals|vul|zone|love|/"_s,
+  static const QRegularExpression words(u"board|bd|spil|dealer|dlr|giver|deals|vul|zone|love|s\u00e5rbarhed|/"_s,
                                         QRegularExpression::CaseInsensitiveOption);
   return words.match(line).hasMatch();
 }

@@ -50,6 +50,7 @@ TEST(PasteHeaders, LineWords) {
       {"Zone: \xc3\x98V", -1, 0, "\xc3\x98V"},
       {"Alle i zonen", -1, 0, "Alle"},
       {"Ingen i zonen", -1, 0, "Ingen"},
+      {"S\xc3\xa5rbarhed: NS", -1, 0, "NS"},
       // Several on one line, beside a suit.
       {"Board 8  Dlr: W  Vul: None   \xe2\x99\xa0 AK4", 8, deal::West, "Ingen"},
       // Words that only look like headers.
