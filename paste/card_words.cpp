@@ -80,8 +80,8 @@ struct WordEntry {
 
 // The value of the word (any case) in the table; 0 when it is not there.
 int lookUp(const QList<WordEntry>& table, QStringView word) {
-  // The table's words are in lower case; most words differ at the first letter.
-  const QChar first = word.isEmpty() ? QChar() : word.at(0).toLower();
+  // The table's words are case-folded; most words differ at the first letter.
+  const QChar first = word.isEmpty() ? QChar() : word.at(0).toCaseFolded();
   for (const WordEntry& entry : table)
     if (entry.word.size() == word.size() && entry.word.at(0) == first &&
         word.compare(entry.word, Qt::CaseInsensitive) == 0)
