@@ -29,7 +29,9 @@ QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + 
 
 // Reads one hand ("AKQ4.J2.T98.732") for player into table; "" or a problem.
 QString readHand(QStringView hand, int player, deal::DealTable& table, const QString& value) {
-  if (hand.count(u'.') != 3) return messages::dealForm(value);
+  int dots = 0;
+  for (const QChar letter : hand) dots += letter == u'.';
+  if (dots != 3) return messages::dealForm(value);
   int cards = 0;
   int row = 1;
   for (const QChar letter : hand) {
@@ -57,7 +59,7 @@ bool isSpace(QChar c) { return c.unicode() <= u' '; }
 PbnDealReading readPbnDeal(const QString& value) {
   PbnDealReading reading;
   const QStringView text = QStringView(value).trimmed();
-  const int first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1).toString()) : 0;
+  const int first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1)) : 0;
   // The four hands, split at runs of blanks.
   QStringView hands[4];
   int count = 0;
@@ -77,7 +79,7 @@ PbnDealReading readPbnDeal(const QString& value) {
     return reading;
   }
   for (int i = 0; i < 4 && reading.problem.isEmpty(); ++i) {
-    if (hands[i] == u"-") continue;
+    if (hands[i].size() == 1 && hands[i][0] == u'-') continue;
     reading.problem = readHand(hands[i], clockwiseFrom(first, i), reading.deal, value);
   }
   return reading;

@@ -34,12 +34,14 @@ inline bool isBlankLine(const QString& s, qsizetype start, qsizetype end) {
 }
 
 // The index just after a quoted string whose opening quote is at `at`, or -1
-// when the line ends first. Inside, \" and \\ stand for one character.
-inline qsizetype stringEnd(const QString& s, qsizetype at) {
+// when the line ends first. Inside, \" and \\ stand for one character;
+// `escaped`, when given, is set when the string holds either.
+inline qsizetype stringEnd(const QString& s, qsizetype at, bool* escaped = nullptr) {
   for (qsizetype i = at + 1; i < s.size(); ++i) {
     const QChar c = s[i];
     if (isLineBreak(c)) return -1;
     if (c == u'\\' && i + 1 < s.size() && (s[i + 1] == u'"' || s[i + 1] == u'\\')) {
+      if (escaped) *escaped = true;
       ++i;
     } else if (c == u'"') {
       return i + 1;

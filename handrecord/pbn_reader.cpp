@@ -7,6 +7,7 @@
 #include "handrecord/pbn_escape.h"
 #include "handrecord/pbn_lexis.h"
 #include "handrecord/pbn_messages.h"
+#include "handrecord/pbn_word_pool.h"
 
 namespace handrecord {
 
@@ -18,7 +19,7 @@ using TagValues = QHash<QString, QString>;
 
 // The name of a tag, shared with every other tag of a common name so that
 // reading a file does not allocate it again for each game.
-QString tagName(QStringView name) {
+QString commonTagName(QStringView name) {
   static const QString common[] = {
       QStringLiteral("Event"), QStringLiteral("Site"), QStringLiteral("Date"), QStringLiteral("Board"),
       QStringLiteral("West"), QStringLiteral("North"), QStringLiteral("East"), QStringLiteral("South"),
@@ -33,6 +34,9 @@ QString tagName(QStringView name) {
     if (c == name) return c;
   return name.toString();
 }
+
+// A value "#": the value of the same tag in the game before.
+bool isRepeat(const QString& rawValue) { return rawValue.size() == 1 && rawValue.front() == u'#'; }
 
 // The value of the first tag of each name.
 TagValues valuesOf(const PbnGame& game) {
@@ -50,8 +54,17 @@ TagValues valuesOf(const PbnGame& game) {
 // read on its own from its text is the game read in the file.
 class GameReader {
  public:
-  GameReader(const QString& text, qsizetype begin, int firstLine, const PbnGame* previous, PbnGame& game)
-      : s_(text), begin_(begin), i_(begin), line_(firstLine), previous_(previous), game_(game) {}
+  GameReader(const QString& text, qsizetype begin, int firstLine, const PbnGame* previous, WordPool& pool,
+             PbnGame& game)
+      : s_(text),
+        p_(text.constData()),
+        n_(text.size()),
+        begin_(begin),
+        i_(begin),
+        line_(firstLine),
+        previous_(previous),
+        pool_(pool),
+        game_(game) {}
 
   // The end of the content in the text, and the line it is on.
   qsizetype end() const { return i_; }
@@ -60,20 +73,23 @@ class GameReader {
   bool sawTag() const { return sawTag_; }
 
   void read() {
-    game_.tags.reserve(24);
+    game_.tags.reserve(previous_ ? previous_->tags.size() : 24);
     bool lineStart = true;
-    while (i_ < s_.size()) {
+    while (i_ < n_) {
       if (lineStart) {
         lineStart = false;
-        const qsizetype end = lineEnd(s_, i_);
-        if (isBlankLine(s_, i_, end)) break;
-        if (s_[i_] == u'%') {
+        if (p_[i_] == u'%') {
+          const qsizetype end = lineEnd(s_, i_);
           game_.percentLines.append(s_.sliced(i_, end - i_));
           i_ = end;
           continue;
         }
+        qsizetype first = i_;
+        while (first < n_ && isBlank(p_[first])) ++first;
+        if (first == n_ || isLineBreak(p_[first])) break;  // an empty line ends the game
+        i_ = first;
       }
-      const QChar c = s_[i_];
+      const QChar c = p_[i_];
       if (isLineBreak(c)) {
         i_ = afterBreak(s_, i_);
         ++line_;
@@ -149,40 +165,58 @@ class GameReader {
   }
 
   void skipBlanks() {
-    while (i_ < s_.size() && isBlank(s_[i_])) ++i_;
+    while (i_ < n_ && isBlank(p_[i_])) ++i_;
   }
 
+  // The previous game's tag at the place this game's next tag takes: games
+  // of a file mostly list the same tags in the same order.
+  const PbnTag* previousAtSamePlace() const {
+    const qsizetype at = game_.tags.size();
+    return previous_ && at < previous_->tags.size() ? &previous_->tags[at] : nullptr;
+  }
+
+  // The value of the quoted string that opens at `at` and closes just before
+  // `after`, shared with the same value of the previous game or with the
+  // pool where it can be.
+  QString stringValue(qsizetype at, qsizetype after, bool escaped, const PbnTag* hint) {
+    const QStringView quoted(p_ + at + 1, after - at - 2);
+    if (escaped) return unescapePbn(quoted);
+    if (hint && hint->rawValue == quoted) return hint->rawValue;
+    return pool_.text(quoted);
+  }
+
+  // A tag pair is read into its place in the list, and taken out again when
+  // it turns out broken.
   void readTag() {
     sawTag_ = true;
-    PbnTag tag;
+    const PbnTag* hint = previousAtSamePlace();
+    PbnTag& tag = game_.tags.emplaceBack();
     tag.start = i_ - begin_;
     tag.line = line_;
+    auto broken = [&](const QString& message) {
+      problem(game_.tags.last().line, message);
+      game_.tags.removeLast();
+      skipLine();
+    };
     ++i_;
     skipBlanks();
     const qsizetype nameStart = i_;
-    while (i_ < s_.size() && s_[i_].unicode() < 128 && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
-    tag.name = tagName(QStringView(s_).sliced(nameStart, i_ - nameStart));
+    while (i_ < n_ && p_[i_].unicode() < 128 && (p_[i_].isLetterOrNumber() || p_[i_] == u'_')) ++i_;
+    const QStringView name(p_ + nameStart, i_ - nameStart);
+    if (hint && !(hint->name == name)) hint = nullptr;
+    tag.name = hint ? hint->name : commonTagName(name);
     skipBlanks();
-    if (tag.name.isEmpty() || i_ >= s_.size() || s_[i_] != u'"') {
-      problem(tag.line, messages::brokenTag());
-      return skipLine();
-    }
-    const qsizetype after = stringEnd(s_, i_);
-    if (after < 0) {
-      problem(tag.line, messages::brokenString());
-      return skipLine();
-    }
-    tag.rawValue = unescapePbn(QStringView(s_).sliced(i_ + 1, after - i_ - 2));
+    if (tag.name.isEmpty() || i_ >= n_ || p_[i_] != u'"') return broken(messages::brokenTag());
+    bool escaped = false;
+    const qsizetype after = stringEnd(s_, i_, &escaped);
+    if (after < 0) return broken(messages::brokenString());
+    tag.rawValue = stringValue(i_, after, escaped, hint);
     i_ = after;
     skipBlanks();
-    if (i_ >= s_.size() || s_[i_] != u']') {
-      problem(tag.line, messages::brokenTag());
-      return skipLine();
-    }
+    if (i_ >= n_ || p_[i_] != u']') return broken(messages::brokenTag());
     ++i_;
     tag.end = tag.dataEnd = i_ - begin_;
-    tag.value = tag.rawValue == u"#" ? repeatedValue(tag.name) : tag.rawValue;
-    game_.tags.append(std::move(tag));
+    tag.value = isRepeat(tag.rawValue) ? repeatedValue(tag.name) : tag.rawValue;
   }
 
   // The value of the tag in the game before; the lookup is made at the first
@@ -193,39 +227,45 @@ class GameReader {
     return previousValues_->value(name);
   }
 
-  void addData(const PbnToken& token) {
+  void addData(PbnToken&& token) {
     if (game_.tags.isEmpty()) return;  // nothing before the first tag carries a section
-    game_.tags.last().data.append(token);
-    game_.tags.last().dataEnd = i_ - begin_;
+    PbnTag& tag = game_.tags.last();
+    if (tag.data.isEmpty()) tag.data.reserve(16);
+    tag.data.append(std::move(token));
+    tag.dataEnd = i_ - begin_;
   }
 
   void readQuotedToken() {
-    const qsizetype after = stringEnd(s_, i_);
+    bool escaped = false;
+    const qsizetype after = stringEnd(s_, i_, &escaped);
     if (after < 0) {
       problem(line_, messages::brokenString());
       return skipLine();
     }
-    const QString value = unescapePbn(QStringView(s_).sliced(i_ + 1, after - i_ - 2));
+    QString value = stringValue(i_, after, escaped, nullptr);
     i_ = after;
-    addData({value, line_, true});
+    addData({std::move(value), line_, true});
   }
 
   void readToken() {
     const qsizetype start = i_;
-    while (i_ < s_.size()) {
-      const QChar c = s_[i_];
+    while (i_ < n_) {
+      const QChar c = p_[i_];
       if (c.unicode() <= u' ' || c == u'[' || c == u'{' || c == u';' || c == u'"') break;
       ++i_;
     }
-    addData({s_.sliced(start, i_ - start), line_, false});
+    addData({pool_.text(QStringView(p_ + start, i_ - start)), line_, false});
   }
 
   const QString& s_;
+  const QChar* const p_;
+  const qsizetype n_;
   const qsizetype begin_;
   qsizetype i_;
   int line_;
   const PbnGame* previous_;
   std::optional<TagValues> previousValues_;
+  WordPool& pool_;
   PbnGame& game_;
   bool sawTag_ = false;
 };
@@ -236,7 +276,8 @@ PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previou
   PbnGame game;
   game.source = source;
   game.firstLine = firstLine;
-  GameReader(game.source, 0, firstLine, previous, game).read();
+  WordPool pool;
+  GameReader(game.source, 0, firstLine, previous, pool, game).read();
   return game;
 }
 
@@ -244,6 +285,7 @@ PbnFile readPbnText(const QString& text) {
   PbnFile file;
   file.format.lineBreak = firstLineBreak(text);
   QList<qsizetype> starts;
+  WordPool pool;
   int line = 1;
   for (qsizetype pos = 0; pos < text.size();) {
     const qsizetype end = lineEnd(text, pos);
@@ -255,7 +297,7 @@ PbnFile readPbnText(const QString& text) {
     // Lines without a tag pair belong to the text around the games.
     PbnGame game;
     game.firstLine = line;
-    GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &file.games.last(), game);
+    GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &file.games.last(), pool, game);
     reader.read();
     if (reader.sawTag()) {
       starts.append(pos);
@@ -284,7 +326,7 @@ void resolveRepeatedValues(PbnFile& file, qsizetype from) {
   TagValues previous = from > 0 && from <= file.games.size() ? valuesOf(file.games[from - 1]) : TagValues();
   for (qsizetype g = from; g < file.games.size(); ++g) {
     for (PbnTag& tag : file.games[g].tags)
-      if (tag.rawValue == u"#") tag.value = g > 0 ? previous.value(tag.name) : QString();
+      if (isRepeat(tag.rawValue)) tag.value = g > 0 ? previous.value(tag.name) : QString();
     previous = valuesOf(file.games[g]);
   }
 }
@@ -302,8 +344,12 @@ QString pbnFileText(const PbnFile& file) {
 QByteArray pbnFileBytes(const PbnFile& file) { return encodePbnText(pbnFileText(file), file.format); }
 
 const PbnTag* PbnGame::tag(const QString& name) const {
+  // Names are compared at their size and first letter before the whole name:
+  // a list of rows looks up several tags of every game.
+  const qsizetype size = name.size();
+  const QChar first = size ? name.front() : QChar();
   for (const PbnTag& t : tags)
-    if (t.name == name) return &t;
+    if (t.name.size() == size && (size == 0 || t.name.front() == first) && t.name == name) return &t;
   return nullptr;
 }
 

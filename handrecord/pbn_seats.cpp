@@ -18,8 +18,8 @@ int clockwiseIndex(int player) {
 
 }  // namespace
 
-int playerOfPbnSeat(const QString& seat) {
-  const QStringView s = QStringView(seat).trimmed();
+int playerOfPbnSeat(QStringView seat) {
+  const QStringView s = seat.trimmed();
   if (s.size() != 1) return deal::Nobody;
   switch (s[0].unicode()) {
     case u'N': case u'n': return deal::North;

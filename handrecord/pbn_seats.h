@@ -9,7 +9,7 @@ namespace handrecord {
 
 // The player 1..4 of a PBN seat letter N, E, S, W in any case, blanks
 // around it ignored; 0 for anything else.
-int playerOfPbnSeat(const QString& seat);
+int playerOfPbnSeat(QStringView seat);
 
 // "N", "E", "S", "W" for players 1..4.
 QString pbnSeatOf(int player);

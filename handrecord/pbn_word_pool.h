@@ -1,0 +1,33 @@
+#pragma once
+// Short texts shared while a file is read: the calls, cards, seats and small
+// numbers a hand record repeats thousands of times are held once, so reading
+// a game does not allocate a string for each of them.
+
+#include <array>
+#include <memory>
+
+#include <QString>
+#include <QStringView>
+
+namespace handrecord {
+
+class WordPool {
+ public:
+  WordPool();
+
+  // The text as a string, the same string as the last time a text of that
+  // spelling was asked for when it is still in the pool. Texts of more than
+  // four characters are not pooled.
+  QString text(QStringView word);
+
+ private:
+  struct Slot {
+    quint64 key = 0;
+    qsizetype size = -1;
+    QString text;
+  };
+  static constexpr qsizetype Slots = 512;
+  std::unique_ptr<std::array<Slot, Slots>> slots_;
+};
+
+}  // namespace handrecord
