@@ -37,14 +37,16 @@ inline bool isBlankLine(const QString& s, qsizetype start, qsizetype end) {
 // when the line ends first. Inside, \" and \\ stand for one character;
 // `escaped`, when given, is set when the string holds either.
 inline qsizetype stringEnd(const QString& s, qsizetype at, bool* escaped = nullptr) {
-  for (qsizetype i = at + 1; i < s.size(); ++i) {
-    const QChar c = s[i];
-    if (isLineBreak(c)) return -1;
-    if (c == u'\\' && i + 1 < s.size() && (s[i + 1] == u'"' || s[i + 1] == u'\\')) {
+  const char16_t* p = QStringView(s).utf16();
+  const qsizetype n = s.size();
+  for (qsizetype i = at + 1; i < n; ++i) {
+    const char16_t c = p[i];
+    if (c > u'"' && c != u'\\') continue;  // most characters: neither an end nor an escape
+    if (c == u'"') return i + 1;
+    if (c == u'\n' || c == u'\r') return -1;
+    if (c == u'\\' && i + 1 < n && (p[i + 1] == u'"' || p[i + 1] == u'\\')) {
       if (escaped) *escaped = true;
       ++i;
-    } else if (c == u'"') {
-      return i + 1;
     }
   }
   return -1;

@@ -1,5 +1,6 @@
 #include "handrecord/pbn_reader.h"
 
+#include <cstring>
 #include <optional>
 
 #include <QHash>
@@ -33,6 +34,18 @@ QString commonTagName(QStringView name) {
   for (const QString& c : common)
     if (c == name) return c;
   return name.toString();
+}
+
+// A letter, digit or '_' of ASCII: what a tag name is made of.
+inline bool isNameCharacter(char16_t c) {
+  const char16_t folded = c | 0x20;
+  return (c >= u'0' && c <= u'9') || (folded >= u'a' && folded <= u'z') || c == u'_';
+}
+
+// Whether the string holds exactly the text.
+inline bool sameText(const QString& string, QStringView text) {
+  return string.size() == text.size() &&
+         std::memcmp(string.constData(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0;
 }
 
 // A value "#": the value of the same tag in the game before.
@@ -165,7 +178,14 @@ class GameReader {
   }
 
   void skipBlanks() {
-    while (i_ < n_ && isBlank(p_[i_])) ++i_;
+    qsizetype i = i_;
+    while (i < n_ && isBlank(p_[i])) ++i;
+    i_ = i;
+  }
+
+  qsizetype nameEnd(qsizetype i) const {
+    while (i < n_ && isNameCharacter(p_[i].unicode())) ++i;
+    return i;
   }
 
   // The previous game's tag at the place this game's next tag takes: games
@@ -181,7 +201,7 @@ class GameReader {
   QString stringValue(qsizetype at, qsizetype after, bool escaped, const PbnTag* hint) {
     const QStringView quoted(p_ + at + 1, after - at - 2);
     if (escaped) return unescapePbn(quoted);
-    if (hint && hint->rawValue == quoted) return hint->rawValue;
+    if (hint && sameText(hint->rawValue, quoted)) return hint->rawValue;
     return pool_.text(quoted);
   }
 
@@ -201,9 +221,9 @@ class GameReader {
     ++i_;
     skipBlanks();
     const qsizetype nameStart = i_;
-    while (i_ < n_ && p_[i_].unicode() < 128 && (p_[i_].isLetterOrNumber() || p_[i_] == u'_')) ++i_;
+    i_ = nameEnd(i_);
     const QStringView name(p_ + nameStart, i_ - nameStart);
-    if (hint && !(hint->name == name)) hint = nullptr;
+    if (hint && !sameText(hint->name, name)) hint = nullptr;
     tag.name = hint ? hint->name : commonTagName(name);
     skipBlanks();
     if (tag.name.isEmpty() || i_ >= n_ || p_[i_] != u'"') return broken(messages::brokenTag());
@@ -249,11 +269,13 @@ class GameReader {
 
   void readToken() {
     const qsizetype start = i_;
-    while (i_ < n_) {
-      const QChar c = p_[i_];
+    qsizetype i = start;
+    while (i < n_) {
+      const QChar c = p_[i];
       if (c.unicode() <= u' ' || c == u'[' || c == u'{' || c == u';' || c == u'"') break;
-      ++i_;
+      ++i;
     }
+    i_ = i;
     addData({pool_.text(QStringView(p_ + start, i_ - start)), line_, false});
   }
 

@@ -52,7 +52,7 @@ int playerOfDanishLetter(QChar letter) {
 
 QString danishVulnerability(const QString& pbnValue) {
   const QStringView v = QStringView(pbnValue).trimmed();
-  auto is = [v](QStringView word) { return v.compare(word, Qt::CaseInsensitive) == 0; };
+  auto is = [v](QStringView word) { return v.size() == word.size() && v.compare(word, Qt::CaseInsensitive) == 0; };
   if (is(u"None") || is(u"Love") || is(u"-")) return u"Ingen"_s;
   if (is(u"NS") || is(u"N-S")) return u"NS"_s;
   if (is(u"EW") || is(u"E-W")) return u"\u00d8V"_s;
