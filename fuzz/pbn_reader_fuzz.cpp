@@ -92,7 +92,7 @@ void checkTagEdit(const PbnFile& file, qsizetype g) {
     bool set = false;
     for (const handrecord::PbnTagSetting& s : settings) set = set || s.name == tag.name;
     if (!set && before.tag(tag.name) == &tag)
-      FUZZ_CHECK(after.tag(tag.name)->rawValue == tag.rawValue, tag.name + u" changed"_s);
+      FUZZ_CHECK(after.tag(tag.name)->rawValue() == tag.rawValue(), tag.name + u" changed"_s);
     ++i;
   }
   for (qsizetype other = 0; other < file.games.size(); ++other)

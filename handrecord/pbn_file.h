@@ -29,8 +29,8 @@ namespace handrecord {
 // [Auction], the cards after [Play], the rows of a table), if any.
 struct PbnTag {
   QString name;
-  QString value;     // unescaped; a "#" resolved from the previous game
-  QString rawValue;  // unescaped, as written ("#" stays "#")
+  QString value;  // unescaped; a "#" resolved from the previous game
+  bool repeated = false;  // written as "#"
   int line = 0;
   // Offsets in the game's source: the '[', just after the ']', and just after
   // the last token of its section (== end without one).
@@ -38,6 +38,9 @@ struct PbnTag {
   qsizetype end = 0;
   qsizetype dataEnd = 0;
   QList<PbnToken> data;
+
+  // The value unescaped as written ("#" stays "#").
+  QString rawValue() const { return repeated ? QStringLiteral("#") : value; }
 
   friend bool operator==(const PbnTag&, const PbnTag&) = default;
 };

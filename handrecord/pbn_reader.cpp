@@ -48,9 +48,6 @@ inline bool sameText(const QString& string, QStringView text) {
          std::memcmp(string.constData(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0;
 }
 
-// A value "#": the value of the same tag in the game before.
-bool isRepeat(const QString& rawValue) { return rawValue.size() == 1 && rawValue.front() == u'#'; }
-
 // The value of the first tag of each name.
 TagValues valuesOf(const PbnGame& game) {
   TagValues values;
@@ -201,7 +198,7 @@ class GameReader {
   QString stringValue(qsizetype at, qsizetype after, bool escaped, const PbnTag* hint) {
     const QStringView quoted(p_ + at + 1, after - at - 2);
     if (escaped) return unescapePbn(quoted);
-    if (hint && sameText(hint->rawValue, quoted)) return hint->rawValue;
+    if (hint && !hint->repeated && sameText(hint->value, quoted)) return hint->value;
     return pool_.text(quoted);
   }
 
@@ -230,13 +227,15 @@ class GameReader {
     bool escaped = false;
     const qsizetype after = stringEnd(s_, i_, &escaped);
     if (after < 0) return broken(messages::brokenString());
-    tag.rawValue = stringValue(i_, after, escaped, hint);
+    const qsizetype valueStart = i_;
     i_ = after;
     skipBlanks();
     if (i_ >= n_ || p_[i_] != u']') return broken(messages::brokenTag());
     ++i_;
     tag.end = tag.dataEnd = i_ - begin_;
-    tag.value = isRepeat(tag.rawValue) ? repeatedValue(tag.name) : tag.rawValue;
+    // "#" stands for the value of the game before.
+    tag.repeated = after - valueStart == 3 && p_[valueStart + 1] == u'#';
+    tag.value = tag.repeated ? repeatedValue(tag.name) : stringValue(valueStart, after, escaped, hint);
   }
 
   // The value of the tag in the game before; the lookup is made at the first
@@ -348,7 +347,7 @@ void resolveRepeatedValues(PbnFile& file, qsizetype from) {
   TagValues previous = from > 0 && from <= file.games.size() ? valuesOf(file.games[from - 1]) : TagValues();
   for (qsizetype g = from; g < file.games.size(); ++g) {
     for (PbnTag& tag : file.games[g].tags)
-      if (isRepeat(tag.rawValue)) tag.value = g > 0 ? previous.value(tag.name) : QString();
+      if (tag.repeated) tag.value = g > 0 ? previous.value(tag.name) : QString();
     previous = valuesOf(file.games[g]);
   }
 }

@@ -43,7 +43,7 @@ bool keepsEverything(const PbnGame& before, const PbnGame& after, const QList<Pb
   }
   for (const PbnTagSetting& setting : settings) {
     const PbnTag* tag = after.tag(setting.name);
-    if (!tag || tag->rawValue != setting.value) return false;
+    if (!tag || tag->rawValue() != setting.value) return false;
   }
   return true;
 }

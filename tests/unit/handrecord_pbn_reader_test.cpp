@@ -99,7 +99,7 @@ TEST(HandrecordPbnReader, RepeatValuesPercentLinesAndCommentary) {
   EXPECT_EQ(tagValues(file, u"Event"_s), (QStringList{u"Sommerbridge"_s, u"Sommerbridge"_s, u"Sommerbridge"_s}));
   EXPECT_EQ(tagValues(file, u"Date"_s), (QStringList{u"2023.07.14"_s, u"2023.07.14"_s, u"2023.07.??"_s}));
   EXPECT_EQ(tagValues(file, u"East"_s), (QStringList{u"Ørsted"_s, u"Ørsted"_s, u""_s}));
-  EXPECT_EQ(file.games[1].tag(u"Event"_s)->rawValue, u"#"_s);
+  EXPECT_EQ(file.games[1].tag(u"Event"_s)->rawValue(), u"#"_s);
   // The commentary with an empty line inside belongs to the first game.
   const PbnGame& first = file.games[0];
   ASSERT_EQ(first.commentary.size(), 2);

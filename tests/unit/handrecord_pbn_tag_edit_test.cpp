@@ -136,7 +136,7 @@ TEST(HandrecordPbnTagEdit, RepeatValuesFollowTheEdit) {
   EXPECT_EQ(file.games[1].tagValue(u"Event"_s), u"Vinterbridge"_s);
   EXPECT_EQ(file.games[2].tagValue(u"Event"_s), u"Vinterbridge"_s);
   EXPECT_FALSE(file.games[1].changed);
-  EXPECT_EQ(file.games[1].tag(u"Event"_s)->rawValue, u"#"_s);
+  EXPECT_EQ(file.games[1].tag(u"Event"_s)->rawValue(), u"#"_s);
 }
 
 }  // namespace
