@@ -42,8 +42,13 @@ constexpr int suitOfRow(int row) { return 5 - row; }
 
 // "N", "V", "Ø", "S" for players 1..4.
 inline QString playerLetter(int player) {
-  static const char16_t* letters[] = {u"", u"N", u"V", u"\u00d8", u"S"};
-  return QString::fromUtf16(player >= 1 && player <= 4 ? letters[player] : letters[0]);
+  switch (player) {
+    case 1: return QStringLiteral("N");
+    case 2: return QStringLiteral("V");
+    case 3: return QStringLiteral("\u00d8");
+    case 4: return QStringLiteral("S");
+    default: return QString::fromUtf16(u"");
+  }
 }
 
 // "Nord", "Vest", "Øst", "Syd" for players 1..4.

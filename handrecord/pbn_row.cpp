@@ -1,6 +1,6 @@
 #include "handrecord/pbn_row.h"
 
-#include "handrecord/auction_calls.h"
+#include "deal/numbering.h"
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_seats.h"
 
@@ -30,15 +30,36 @@ qsizetype doublingLength(QStringView text) {
   return n;
 }
 
-// "NS 620" -> "+620", "NS -100" -> "-100", "EW 620" -> "-620"; "" else.
-QString danishScore(const QString& optimumScore) {
-  const QStringView text = QStringView(optimumScore).trimmed();
-  if (text.size() < 4) return {};
+// Appends a bid of bidLength's form as the auction shows it: "4♠", "3UT".
+void appendBid(QString& out, QStringView bid) {
+  out += bid[0];
+  if (bid.size() == 3) {
+    out += u"UT";
+    return;
+  }
+  switch (bid[1].toUpper().unicode()) {
+    case u'C': out += deal::suitSymbol(deal::Clubs); break;
+    case u'D': out += deal::suitSymbol(deal::Diamonds); break;
+    case u'H': out += deal::suitSymbol(deal::Hearts); break;
+    default: out += deal::suitSymbol(deal::Spades); break;
+  }
+}
+
+// Appends the doubling of a contract in capitals.
+void appendDoubling(QString& out, qsizetype length) {
+  for (qsizetype i = 0; i < length; ++i) out += u'X';
+}
+
+// "NS 620" -> "+620", "NS -100" -> "-100", "EW 620" -> "-620", appended;
+// false (and nothing appended) when the score is not of that form.
+bool appendDanishScore(QString& out, QStringView optimumScore) {
+  const QStringView text = optimumScore.trimmed();
+  if (text.size() < 4) return false;
   const QStringView side = text.first(2);
   const bool eastWest = side.compare(u"EW", Qt::CaseInsensitive) == 0;
-  if (!eastWest && side.compare(u"NS", Qt::CaseInsensitive) != 0) return {};
+  if (!eastWest && side.compare(u"NS", Qt::CaseInsensitive) != 0) return false;
   QStringView number = text.sliced(2).trimmed();
-  if (text.size() == 2 || !text[2].isSpace() || number.isEmpty()) return {};
+  if (text.size() == 2 || !text[2].isSpace() || number.isEmpty()) return false;
   bool negative = false;
   if (number[0] == u'-' || number[0] == u'+') {
     negative = number[0] == u'-';
@@ -46,30 +67,58 @@ QString danishScore(const QString& optimumScore) {
   }
   bool ok = false;
   const qint64 points = number.toLongLong(&ok);
-  if (!ok || number.isEmpty() || !number[0].isDigit()) return {};
-  if (points == 0) return QStringLiteral("0");
-  return (negative != eastWest ? u"-"_s : u"+"_s) + QString::number(points);
+  if (!ok || number.isEmpty() || !number[0].isDigit()) return false;
+  if (points == 0) {
+    out += u'0';
+    return true;
+  }
+  out += negative != eastWest ? u'-' : u'+';
+  out += QString::number(points);
+  return true;
 }
 
-// "NS 4CX-1" -> "4♣X NS -1"; "" when it is not of that form.
-QString danishParContract(QStringView contract) {
+// "NS 4CX-1" -> "4♣X NS -1", appended; false (and nothing appended) when it
+// is not of that form.
+bool appendDanishParContract(QString& out, QStringView contract) {
   const QStringView text = contract.trimmed();
   const qsizetype blank = text.indexOf(u' ');
-  if (blank < 0) return {};
-  const QString side = danishSide(text.first(blank).toString());
+  if (blank < 0) return false;
+  const QString side = danishSide(text.first(blank));
   const QStringView rest = text.sliced(blank).trimmed();
   const qsizetype bid = bidLength(rest);
-  if (side.isEmpty() || !bid) return {};
+  if (side.isEmpty() || !bid) return false;
   const qsizetype doubling = doublingLength(rest.sliced(bid));
   const QStringView over = rest.sliced(bid + doubling);
   if (!over.isEmpty()) {
     bool ok = false;
     const int tricks = over.sliced(over.size() > 1 ? 1 : 0).toInt(&ok);
-    if ((over[0] != u'+' && over[0] != u'-') || over.size() < 2 || !ok || !over[1].isDigit() || tricks > 13) return {};
+    if ((over[0] != u'+' && over[0] != u'-') || over.size() < 2 || !ok || !over[1].isDigit() || tricks > 13)
+      return false;
   }
-  QString result = memoCall(rest.first(bid).toString()) + rest.sliced(bid, doubling).toString().toUpper() + u' ' + side;
-  if (!over.isEmpty()) result += u' ' + over.toString();
-  return result;
+  appendBid(out, rest.first(bid));
+  appendDoubling(out, doubling);
+  out += u' ';
+  out += side;
+  if (!over.isEmpty()) {
+    out += u' ';
+    out += over;
+  }
+  return true;
+}
+
+// danishPar, appended; false (and nothing appended) when neither says
+// anything readable.
+bool appendDanishPar(QString& out, QStringView optimumScore, QStringView parContract) {
+  const bool scoreWritten = appendDanishScore(out, optimumScore);
+  int contracts = 0;
+  for (const QStringView contract : parContract.tokenize(u';', Qt::SkipEmptyParts)) {
+    const qsizetype mark = out.size();
+    if (contracts > 0) out += u", ";
+    else if (scoreWritten) out += u' ';
+    if (appendDanishParContract(out, contract)) ++contracts;
+    else out.truncate(mark);
+  }
+  return scoreWritten || contracts > 0;
 }
 
 }  // namespace
@@ -81,28 +130,26 @@ QString danishContract(const QString& pbnContract) {
   if (!bid) return {};
   const qsizetype doubling = doublingLength(c.sliced(bid));
   if (bid + doubling != c.size()) return {};
-  return memoCall(c.first(bid).toString()) + c.sliced(bid).toString().toUpper();
+  QString danish;
+  danish.reserve(6);
+  appendBid(danish, c.first(bid));
+  appendDoubling(danish, doubling);
+  return danish;
 }
 
 QString danishPar(const QString& optimumScore, const QString& parContract) {
-  QStringList parts;
-  const QString score = danishScore(optimumScore);
-  if (!score.isEmpty()) parts << score;
-  QStringList contracts;
-  for (const QStringView contract : QStringView(parContract).split(u';', Qt::SkipEmptyParts)) {
-    const QString c = danishParContract(contract);
-    if (!c.isEmpty()) contracts << c;
-  }
-  if (!contracts.isEmpty()) parts << contracts.join(u", "_s);
-  return parts.join(u' ');
+  QString par;
+  appendDanishPar(par, optimumScore, parContract);
+  return par;
 }
 
 QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameSummary(game)); }
 
 QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   const deal::GameContents& c = read.contents;
-  QString row = c.board.isEmpty() ? messages::rowNoBoard() : messages::rowBoard(c.board);
-  row.reserve(64);
+  QString row;
+  row.reserve(96);
+  row += c.board.isEmpty() ? messages::rowNoBoard() : messages::rowBoard(c.board);
   auto add = [&row](const QString& part) {
     row += u", ";
     row += part;
@@ -116,8 +163,12 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   }
   const QString result = game.tagValue(u"Result"_s).trimmed();
   if (!isUnknown(result) && !contract.isEmpty() && !passed) add(messages::rowTricks(result));
-  const QString par = danishPar(game.tagValue(u"OptimumScore"_s), game.tagValue(u"ParContract"_s));
-  if (!par.isEmpty()) add(messages::rowPar() + u' ' + par);
+  const qsizetype beforePar = row.size();
+  row += u", ";
+  row += messages::rowPar();
+  row += u' ';
+  if (!appendDanishPar(row, game.tagValue(u"OptimumScore"_s), game.tagValue(u"ParContract"_s)))
+    row.truncate(beforePar);
   if (read.problem)
     add(read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line));
   return row;

@@ -68,8 +68,8 @@ QString pbnVulnerability(const QString& danish) {
   return {};
 }
 
-QString danishSide(const QString& pbnSide) {
-  const QStringView s = QStringView(pbnSide).trimmed();
+QString danishSide(QStringView pbnSide) {
+  const QStringView s = pbnSide.trimmed();
   if (s.compare(u"NS", Qt::CaseInsensitive) == 0) return u"NS"_s;
   if (s.compare(u"EW", Qt::CaseInsensitive) == 0) return u"\u00d8V"_s;
   const int player = playerOfPbnSeat(pbnSide);

@@ -33,6 +33,6 @@ QString pbnVulnerability(const QString& danish);
 
 // The Danish side of a PBN side or seat: "NS" -> "NS", "EW" -> "ØV",
 // "N" -> "N", "E" -> "Ø"; "" for anything else.
-QString danishSide(const QString& pbnSide);
+QString danishSide(QStringView pbnSide);
 
 }  // namespace handrecord

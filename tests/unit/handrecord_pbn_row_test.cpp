@@ -32,6 +32,14 @@ TEST(HandrecordPbnRow, RowsOfGames) {
       {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS -100\"]", u"Spil 7, S/Alle, Par: -100"_s},
       {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS 0\"][ParContract \"pass\"]", u"Spil 7, S/Alle, Par: 0"_s},
       {"[Board \"7\"][Deal \"N:- - - -\"][ParContract \"S 3NT\"]", u"Spil 7, S/Alle, Par: 3UT S"_s},
+      // Unreadable parts of par are left out, the readable ones kept in order.
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"X 5\"][ParContract \"EW 4cx-1; 9S; ;NS 5D\"]",
+       u"Spil 7, S/Alle, Par: 4♣X ØV -1, 5♦ NS"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"EW -50\"][ParContract \"S 8NT; NS 4H+14\"]",
+       u"Spil 7, S/Alle, Par: +50"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"?\"][ParContract \"?\"][Contract \"6nTxX\"]"
+       "[Declarer \"W\"]",
+       u"Spil 7, S/Alle, 6UTXX af V"_s},
       // Games that cannot be loaded say so.
       {"[Board \"9\"]", u"Spil 9, N/ØV, uden kort"_s},
       {"[Board \"9\"][Dealer \"X\"][Deal \"N:- - - -\"]", u"Spil 9, fejl i linje 1"_s},
