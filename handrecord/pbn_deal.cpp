@@ -1,5 +1,6 @@
 #include "handrecord/pbn_deal.h"
 
+#include <array>
 
 #include "deal/card_codec.h"
 #include "deal/numbering.h"
@@ -12,18 +13,21 @@ namespace {
 
 constexpr char rankLetters[] = "23456789TJQKA";  // ranks 2..14
 
-int rankOfLetter(QChar letter) {
-  switch (letter.unicode()) {
-    case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': case u'8': case u'9':
-      return letter.unicode() - u'0';
-    case u'T': case u't': return 10;
-    case u'J': case u'j': return 11;
-    case u'Q': case u'q': return 12;
-    case u'K': case u'k': return 13;
-    case u'A': case u'a': return 14;
-    default: return 0;
+// The rank of every ASCII character that is a card letter, any case; 0 for
+// the others. A table, as a deal's letters come in no order a branch could
+// guess.
+constexpr std::array<qint8, 128> rankTable = [] {
+  std::array<qint8, 128> table{};
+  for (int digit = 2; digit <= 9; ++digit) table['0' + digit] = qint8(digit);
+  const char letters[] = "TJQKA";
+  for (int i = 0; i < 5; ++i) {
+    table[letters[i]] = qint8(10 + i);
+    table[letters[i] - 'A' + 'a'] = qint8(10 + i);
   }
-}
+  return table;
+}();
+
+int rankOfLetter(QChar letter) { return letter.unicode() < 128 ? rankTable[letter.unicode()] : 0; }
 
 QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + IntToCard(rank); }
 
