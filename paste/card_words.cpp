@@ -32,10 +32,9 @@ int rankOfLetter(QChar c, RankLanguage language) {
   return 0;
 }
 
-std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language) {
+std::optional<Ranks> ranksOf(QStringView word, RankLanguage language) {
   if (!isRankWord(word, language)) return std::nullopt;
-  QList<int> ranks;
-  ranks.reserve(word.size());
+  Ranks ranks;
   for (qsizetype i = 0; i < word.size(); ++i) {
     if (word.at(i) == u'1' && i + 1 < word.size() && word.at(i + 1) == u'0') {
       ranks.append(10);
@@ -78,14 +77,23 @@ struct WordEntry {
   int value;
 };
 
+// The character case-folded, ASCII without a call.
+QChar folded(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 128) return QChar(u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u);
+  return c.toCaseFolded();
+}
+
 // The value of the word (any case) in the table; 0 when it is not there.
 int lookUp(const QList<WordEntry>& table, QStringView word) {
   // The table's words are case-folded; most words differ at the first letter.
-  const QChar first = word.isEmpty() ? QChar() : word.at(0).toCaseFolded();
-  for (const WordEntry& entry : table)
-    if (entry.word.size() == word.size() && entry.word.at(0) == first &&
-        word.compare(entry.word, Qt::CaseInsensitive) == 0)
-      return entry.value;
+  const QChar first = word.isEmpty() ? QChar() : folded(word.at(0));
+  for (const WordEntry& entry : table) {
+    if (entry.word.size() != word.size() || entry.word.at(0) != first) continue;
+    bool same = true;
+    for (qsizetype i = 1; same && i < word.size(); ++i) same = folded(word.at(i)) == entry.word.at(i);
+    if (same || word.compare(entry.word, Qt::CaseInsensitive) == 0) return entry.value;
+  }
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include "paste/written_deal.h"
 
@@ -22,10 +23,13 @@ enum class SuitLetters { English, Danish };
 // "1" is not a rank, "10" is read by ranksOf); 0 for anything else.
 int rankOfLetter(QChar c, RankLanguage language);
 
+// Ranks in the order written; a suit's worth stays inside.
+using Ranks = QVarLengthArray<int, 13>;
+
 // The ranks of a word made of card letters and "10" alone ("AK1094" gives
 // 14 13 10 9 4), in the order written; nothing when the word holds anything
 // else or nothing.
-std::optional<QList<int>> ranksOf(QStringView word, RankLanguage language);
+std::optional<Ranks> ranksOf(QStringView word, RankLanguage language);
 
 // Whether ranksOf would read the word, without building the list.
 bool isRankWord(QStringView word, RankLanguage language);

@@ -75,41 +75,107 @@ void blank(QString& rest, const QRegularExpressionMatch& m) {
   for (qsizetype i = m.capturedStart(0); i < m.capturedEnd(0); ++i) rest[i] = u' ';
 }
 
-// Whether the line may hold a header at all: one quick look for the words
-// and the slash every pattern needs.
-bool mayHoldHeader(const QString& line) {
-  static const QRegularExpression words(u"board|bd|spil|dealer|dlr|giver|deals|vul|zone|love|s\u00e5rbarhed|/"_s,
-                                        QRegularExpression::CaseInsensitiveOption);
-  return words.match(line).hasMatch();
+// The patterns a line may match, found by the words each of them needs: one
+// pass over the line, so that the patterns run only where their word stands.
+enum Needs : unsigned {
+  BoardWord = 1,    // board, bd, spil
+  DealerWord = 2,   // dealer, dlr, giver
+  DealsWord = 4,    // deals, giver
+  Slash = 8,        // "S/Alle"
+  ZoneWord = 16,    // vul, zone, sårbarhed
+  LoveWord = 32,    // love
+};
+
+// The character as the patterns compare it: case-folded.
+char16_t folded(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 128) return u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u;
+  return c.toCaseFolded().unicode();
+}
+
+// Whether the word (lower case) stands in the line at `at`, any case.
+bool wordAt(QStringView line, qsizetype at, QStringView word) {
+  if (at + word.size() > line.size()) return false;
+  for (qsizetype k = 0; k < word.size(); ++k)
+    if (folded(line[at + k]) != word[k]) return false;
+  return true;
+}
+
+unsigned neededPatterns(QStringView line) {
+  unsigned needs = 0;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    switch (folded(line[i])) {
+      case u'b':
+        if (wordAt(line, i, u"board") || wordAt(line, i, u"bd")) needs |= BoardWord;
+        break;
+      case u's':
+        if (wordAt(line, i, u"spil")) needs |= BoardWord;
+        if (wordAt(line, i, u"s\u00e5rbarhed")) needs |= ZoneWord;
+        break;
+      case u'd':
+        if (wordAt(line, i, u"dealer") || wordAt(line, i, u"dlr")) needs |= DealerWord;
+        if (wordAt(line, i, u"deals")) needs |= DealsWord;
+        break;
+      case u'g':
+        if (wordAt(line, i, u"giver")) needs |= DealerWord | DealsWord;
+        break;
+      case u'v':
+        if (wordAt(line, i, u"vul")) needs |= ZoneWord;
+        break;
+      case u'z':
+        if (wordAt(line, i, u"zone")) needs |= ZoneWord;
+        break;
+      case u'l':
+        if (wordAt(line, i, u"love")) needs |= LoveWord;
+        break;
+      case u'/':
+        needs |= Slash;
+        break;
+      default:
+        break;
+    }
+  }
+  return needs;
 }
 
 }  // namespace
 
 LineHeaders headersOfLine(const QString& line) {
   LineHeaders found{BoardFacts{}, line};
-  if (!mayHoldHeader(line)) return found;
+  const unsigned needs = neededPatterns(line);
+  if (!needs) return found;
   QString& rest = found.rest;
-  if (const auto m = boardPattern().match(rest); m.hasMatch()) {
-    found.facts.board = m.captured(1).toInt();
-    blank(rest, m);
+  if (needs & BoardWord) {
+    if (const auto m = boardPattern().match(rest); m.hasMatch()) {
+      found.facts.board = m.captured(1).toInt();
+      blank(rest, m);
+    }
   }
-  for (const QRegularExpression* p : {&dealerPattern(), &dealsPattern()}) {
+  const std::pair<unsigned, const QRegularExpression*> dealerPatterns[] = {{DealerWord, &dealerPattern()},
+                                                                           {DealsWord, &dealsPattern()}};
+  for (const auto& [need, p] : dealerPatterns) {
+    if (!(needs & need)) continue;
     if (const auto m = p->match(rest); m.hasMatch()) {
       found.facts.dealer = seatOfWord(m.captured(1));
       blank(rest, m);
     }
   }
-  if (const auto m = zoneFormPattern().match(rest); m.hasMatch()) {
-    found.facts.dealer = seatOfWord(m.captured(1));
-    found.facts.vulnerability = vulnerabilityOfWord(m.captured(2));
-    blank(rest, m);
-  }
-  for (const QRegularExpression* p : {&vulPattern(), &vulAfterPattern()}) {
-    if (const auto m = p->match(rest); m.hasMatch()) {
-      found.facts.vulnerability = vulnerabilityOfWord(m.captured(1));
+  if (needs & Slash) {
+    if (const auto m = zoneFormPattern().match(rest); m.hasMatch()) {
+      found.facts.dealer = seatOfWord(m.captured(1));
+      found.facts.vulnerability = vulnerabilityOfWord(m.captured(2));
       blank(rest, m);
     }
   }
+  if (needs & ZoneWord) {
+    for (const QRegularExpression* p : {&vulPattern(), &vulAfterPattern()}) {
+      if (const auto m = p->match(rest); m.hasMatch()) {
+        found.facts.vulnerability = vulnerabilityOfWord(m.captured(1));
+        blank(rest, m);
+      }
+    }
+  }
+  if (!(needs & LoveWord)) return found;
   if (const auto m = loveAllPattern().match(rest); m.hasMatch()) {
     found.facts.vulnerability = QString::fromUtf16(NoneVulnerable);
     blank(rest, m);

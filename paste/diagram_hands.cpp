@@ -3,33 +3,34 @@
 #include "deal/numbering.h"
 
 namespace paste {
-namespace {
 
 // The holdings of a line cut into runs that may belong to one hand: suits
 // going down, a named seat or a dotted hand starting a new run, every
 // unlabelled row a run of its own.
-QList<QList<Holding>> fragmentsOf(const QList<Holding>& holdings) {
-  QList<QList<Holding>> fragments;
-  for (const Holding& h : holdings) {
+HandAssembler::Fragments HandAssembler::fragmentsOf(const QList<Holding>& holdings) {
+  Fragments fragments;
+  for (qsizetype i = 0; i < holdings.size(); ++i) {
+    const Holding& h = holdings.at(i);
     bool fresh = fragments.isEmpty() || h.suit == 0 || h.seat != 0;
     if (!fresh) {
-      const Holding& before = fragments.last().last();
+      const Holding& before = holdings.at(i - 1);
       fresh = before.suit == 0 || h.suit >= before.suit || (h.wholeHand && h.suit == deal::Spades) ||
               (before.wholeHand && !h.wholeHand);
     }
-    if (fresh) fragments.append(QList<Holding>());
-    fragments.last().append(h);
+    if (fresh) fragments.append(Fragment{i, i});
+    fragments.last().end = i + 1;
   }
   return fragments;
 }
 
-}  // namespace
-
-void HandAssembler::append(Lane& lane, const QList<Holding>& fragment, int lineIndex) {
-  for (const Holding& h : fragment) {
+void HandAssembler::append(Lane& lane, const QList<Holding>& holdings, Fragment fragment, int lineIndex) {
+  for (qsizetype k = fragment.begin; k < fragment.end; ++k) {
+    const Holding& h = holdings.at(k);
     const int suit = h.suit == 0 ? lane.nextSuit : h.suit;
     if (suit < deal::Clubs || suit > deal::Spades) continue;
-    lane.placed.hand.ranks[suit].append(h.ranks);
+    QList<int>& ranks = lane.placed.hand.ranks[suit];
+    ranks.reserve(ranks.size() + h.ranks.size());
+    for (const int rank : h.ranks) ranks.append(rank);
     lane.nextSuit = suit - 1;
     ++lane.suitsWritten;
   }
@@ -48,11 +49,11 @@ void HandAssembler::addLine(int lineIndex, const DiagramLine& line) {
     return;
   }
   if (line.holdings.isEmpty()) return;
-  const QList<QList<Holding>> fragments = fragmentsOf(line.holdings);
+  const Fragments fragments = fragmentsOf(line.holdings);
   bool continues = !lanes_.isEmpty() && lanes_.size() == fragments.size();
   for (qsizetype i = 0; continues && i < fragments.size(); ++i) {
     const Lane& lane = lanes_.at(i);
-    const Holding& first = fragments.at(i).first();
+    const Holding& first = line.holdings.at(fragments.at(i).begin);
     continues = lane.nextSuit > 0 && first.seat == 0 &&
                 (first.suit == 0 ? lane.unlabelled : !lane.unlabelled && first.suit == lane.nextSuit);
   }
@@ -61,15 +62,16 @@ void HandAssembler::addLine(int lineIndex, const DiagramLine& line) {
     const bool labelsFit = pendingSeats_.size() == fragments.size();
     for (qsizetype i = 0; i < fragments.size(); ++i) {
       Lane lane;
-      lane.unlabelled = fragments.at(i).first().suit == 0;
+      const Holding& first = line.holdings.at(fragments.at(i).begin);
+      lane.unlabelled = first.suit == 0;
       lane.placed.firstLine = lineIndex;
-      lane.placed.seat = fragments.at(i).first().seat;
+      lane.placed.seat = first.seat;
       if (lane.placed.seat == 0 && labelsFit) lane.placed.seat = pendingSeats_.at(i);
       lanes_.append(lane);
     }
   }
   pendingSeats_.clear();
-  for (qsizetype i = 0; i < fragments.size(); ++i) append(lanes_[i], fragments.at(i), lineIndex);
+  for (qsizetype i = 0; i < fragments.size(); ++i) append(lanes_[i], line.holdings, fragments.at(i), lineIndex);
   bool allComplete = true;
   for (const Lane& lane : lanes_) allComplete = allComplete && lane.nextSuit == 0;
   if (allComplete) close();

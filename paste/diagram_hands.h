@@ -3,6 +3,7 @@
 // stand on one line or down four, and two hands may stand side by side.
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include "paste/diagram_lines.h"
 #include "paste/written_deal.h"
@@ -42,8 +43,16 @@ class HandAssembler {
     bool unlabelled = false;
     int suitsWritten = 0;
   };
+  // A run of a line's holdings that may belong to one hand: [begin, end).
+  struct Fragment {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+  };
+  using Fragments = QVarLengthArray<Fragment, 8>;
+  static Fragments fragmentsOf(const QList<Holding>& holdings);
+
   void close();
-  void append(Lane& lane, const QList<Holding>& fragment, int lineIndex);
+  void append(Lane& lane, const QList<Holding>& holdings, Fragment fragment, int lineIndex);
 
   QList<Lane> lanes_;
   QList<int> pendingSeats_;

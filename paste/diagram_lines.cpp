@@ -17,8 +17,9 @@ bool isLeadWord(QStringView word) {
 void splitAfterColon(QList<LineWord>& words) {
   for (qsizetype i = 0; i < words.size(); ++i) {
     const QStringView text = words.at(i).text;
-    const qsizetype colon = text.indexOf(u':');
-    if (colon <= 0 || colon + 1 >= text.size()) continue;
+    qsizetype colon = 0;
+    while (colon < text.size() && text[colon] != u':') ++colon;
+    if (colon == 0 || colon + 1 >= text.size()) continue;
     if (!isLeadWord(text.left(colon))) continue;
     LineWord rest{text.mid(colon + 1), words.at(i).column + int(colon) + 1, false};
     words[i].text = text.left(colon + 1);
@@ -27,9 +28,11 @@ void splitAfterColon(QList<LineWord>& words) {
 }
 
 // Ranks per suit of a dotted hand "AKQ4.J2.T98.7654" (a void empty or dashes).
-std::optional<std::array<QList<int>, 4>> dottedHand(QStringView word, RankLanguage language) {
-  if (word.count(u'.') != 3) return std::nullopt;
-  std::array<QList<int>, 4> suits;
+std::optional<std::array<Ranks, 4>> dottedHand(QStringView word, RankLanguage language) {
+  int dots = 0;
+  for (const QChar c : word) dots += c == u'.';
+  if (dots != 3) return std::nullopt;
+  std::array<Ranks, 4> suits;
   int row = 0;
   for (QStringView part : word.tokenize(u'.')) {
     if (!part.isEmpty() && !isVoidWord(part)) {
@@ -58,7 +61,7 @@ class LineParser {
   bool unlabelled(DiagramLine& line);
 
  private:
-  bool accepts(const QList<int>& ranks) const {
+  bool accepts(const Ranks& ranks) const {
     if (current_ < 0 || closedVoid_) return false;
     const Holding& h = line_.holdings.at(current_);
     return h.ranks.isEmpty() || ranks.first() < h.ranks.last();
@@ -80,7 +83,7 @@ class LineParser {
     current_ = int(line_.holdings.size()) - 1;
     closedVoid_ = false;
   }
-  void addDotted(const std::array<QList<int>, 4>& suits, int column) {
+  void addDotted(const std::array<Ranks, 4>& suits, int column) {
     for (int row = 1; row <= 4; ++row)
       line_.holdings.append(Holding{deal::suitOfRow(row), suits[row - 1], column, row == 1 ? pendingSeat_ : 0, true});
     pendingSeat_ = 0;
@@ -140,7 +143,7 @@ DiagramLine LineParser::labelled() {
       continue;
     }
     if (takes) {
-      line_.holdings[current_].ranks.append(*ranks);
+      line_.holdings[current_].ranks.append(ranks->constData(), ranks->size());
       continue;
     }
     if (reading_.suitLetters && text.size() >= 2) {
@@ -205,7 +208,7 @@ bool LineParser::unlabelled(DiagramLine& line) {
     }
     const auto ranks = ranksOf(w.text, reading_.ranks);
     if (w.afterWideGap || !accepts(*ranks)) start(0, w.column);
-    line_.holdings[current_].ranks.append(*ranks);
+    line_.holdings[current_].ranks.append(ranks->constData(), ranks->size());
   }
   line = overfull() ? asProse() : line_;
   return true;

@@ -37,7 +37,7 @@ struct Reading {
 // The cards of one suit as a line writes them.
 struct Holding {
   int suit = 0;  // 1..4, or 0 for a row without a label
-  QList<int> ranks;
+  Ranks ranks;
   int column = 0;
   int seat = 0;        // the seat named just in front of it, or 0
   bool wholeHand = false;  // one of the four suits of a dotted hand ("AKQ4.J2.T98.765")

@@ -26,6 +26,14 @@ struct PreparedText {
   bool danishCards = false;
 };
 
+// A suit letter of either language: S H D C, R K.
+bool isSuitLetter(QChar c) {
+  switch (c.unicode()) {
+    case u'S': case u'H': case u'D': case u'C': case u'R': case u'K': return true;
+    default: return false;
+  }
+}
+
 // Notes which rank languages read the word (or the suits of a dotted hand,
 // or the cards after a suit letter glued to them). A lone seat letter ("E")
 // says nothing.
@@ -39,7 +47,7 @@ void noteLanguage(QStringView word, PreparedText& prepared) {
   };
   for (QStringView part : word.tokenize(u'.')) {
     note(part);
-    if (part.size() >= 2 && QStringView(u"SHDCRK").contains(part.at(0))) note(part.mid(1));
+    if (part.size() >= 2 && isSuitLetter(part.at(0))) note(part.mid(1));
   }
 }
 
