@@ -110,7 +110,10 @@ int suitOfWord(QStringView word) {
   };
   const QStringView bare = withoutColon(word);
   if (bare.size() < 2 || bare.size() > 8) return 0;
-  return lookUp(words, bare);
+  switch (folded(bare[0]).unicode()) {
+    case u's': case u'h': case u'r': case u'd': case u'k': case u'c': return lookUp(words, bare);
+    default: return 0;  // most words, card words above all, end here
+  }
 }
 
 int suitOfLetter(QStringView word, SuitLetters letters) {
@@ -132,6 +135,7 @@ bool isVoidWord(QStringView word) {
   bool dashes = true;
   for (QChar c : word) dashes = dashes && isDash(c);
   if (dashes) return true;
+  if (word.size() != 4 && word.size() != 7) return false;
   return word.compare(u"void"_s, Qt::CaseInsensitive) == 0 || word.compare(u"renonce"_s, Qt::CaseInsensitive) == 0;
 }
 
@@ -145,7 +149,10 @@ int seatOfWord(QStringView word) {
   };
   const QStringView bare = withoutColon(word);
   if (bare.isEmpty() || bare.size() > 5) return 0;
-  return lookUp(words, bare);
+  switch (folded(bare[0]).unicode()) {
+    case u'n': case u's': case u'e': case u'w': case u'\u00f8': case u'v': return lookUp(words, bare);
+    default: return 0;  // most words, card words above all, end here
+  }
 }
 
 int seatOfCompassLetter(QChar c) {

@@ -47,6 +47,18 @@ int suitOfWord(QStringView word);
 // 0 for anything else.
 int suitOfLetter(QStringView word, SuitLetters letters);
 
+// Calls `part` for each part of the word between dots ("AK4.J2..T98" gives
+// "AK4", "J2", "", "T98"); the word without dots is one part.
+template <typename Part>
+void forEachDottedPart(QStringView word, Part part) {
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= word.size(); ++i) {
+    if (i < word.size() && word[i] != u'.') continue;
+    part(word.sliced(start, i - start));
+    start = i + 1;
+  }
+}
+
 // Whether the word writes a void: a run of dashes ("-", "--", "–", "—"),
 // "void", "renonce" (any case).
 bool isVoidWord(QStringView word);

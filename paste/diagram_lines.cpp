@@ -34,14 +34,16 @@ std::optional<std::array<Ranks, 4>> dottedHand(QStringView word, RankLanguage la
   if (dots != 3) return std::nullopt;
   std::array<Ranks, 4> suits;
   int row = 0;
-  for (QStringView part : word.tokenize(u'.')) {
-    if (!part.isEmpty() && !isVoidWord(part)) {
-      const auto ranks = ranksOf(part, language);
-      if (!ranks) return std::nullopt;
-      suits[row] = *ranks;
+  bool read = true;
+  forEachDottedPart(word, [&](QStringView part) {
+    if (read && !part.isEmpty() && !isVoidWord(part)) {
+      auto ranks = ranksOf(part, language);
+      if (ranks) suits[row] = std::move(*ranks);
+      else read = false;
     }
     ++row;
-  }
+  });
+  if (!read) return std::nullopt;
   return suits;
 }
 

@@ -45,10 +45,10 @@ void noteLanguage(QStringView word, PreparedText& prepared) {
     prepared.englishCards = prepared.englishCards || (english && !danish);
     prepared.danishCards = prepared.danishCards || (danish && !english);
   };
-  for (QStringView part : word.tokenize(u'.')) {
+  forEachDottedPart(word, [&](QStringView part) {
     note(part);
     if (part.size() >= 2 && isSuitLetter(part.at(0))) note(part.mid(1));
-  }
+  });
 }
 
 PreparedText prepare(const QString& text) {
