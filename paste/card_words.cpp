@@ -1,5 +1,7 @@
 #include "paste/card_words.h"
 
+#include <array>
+
 #include "deal/numbering.h"
 
 using namespace Qt::StringLiterals;
@@ -16,20 +18,30 @@ bool isDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014' || c
 
 }  // namespace
 
+namespace {
+
+// The ranks of the ASCII characters in one rank language; 0 for the others.
+using RankTable = std::array<qint8, 128>;
+
+constexpr RankTable rankTable(const char* honours) {
+  RankTable table{};
+  for (int digit = 2; digit <= 9; ++digit) table['0' + digit] = qint8(digit);
+  table['T'] = 10;
+  table['K'] = 13;
+  table[size_t(honours[0])] = 14;
+  table[size_t(honours[1])] = 12;
+  table[size_t(honours[2])] = 11;
+  return table;
+}
+
+constexpr RankTable englishRanks = rankTable("AQJ");
+constexpr RankTable danishRanks = rankTable("EDB");
+
+}  // namespace
+
 int rankOfLetter(QChar c, RankLanguage language) {
-  if (c >= u'2' && c <= u'9') return c.unicode() - u'0';
-  if (c == u'K') return 13;
-  if (c == u'T') return 10;
-  if (language == RankLanguage::English) {
-    if (c == u'A') return 14;
-    if (c == u'Q') return 12;
-    if (c == u'J') return 11;
-  } else {
-    if (c == u'E') return 14;
-    if (c == u'D') return 12;
-    if (c == u'B') return 11;
-  }
-  return 0;
+  if (c.unicode() >= 128) return 0;
+  return (language == RankLanguage::English ? englishRanks : danishRanks)[c.unicode()];
 }
 
 std::optional<Ranks> ranksOf(QStringView word, RankLanguage language) {
