@@ -79,13 +79,13 @@ void HandAssembler::addLine(int lineIndex, const DiagramLine& line) {
 
 void HandAssembler::close() {
   HandGroup group;
-  for (const Lane& lane : lanes_) {
+  for (Lane& lane : lanes_) {
     if (lane.suitsWritten < 2) continue;
     if (group.hands.isEmpty()) group.firstLine = lane.placed.firstLine;
     group.lastLine = std::max(group.lastLine, lane.placed.lastLine);
-    group.hands.append(lane.placed);
+    group.hands.append(std::move(lane.placed));  // the lanes are cleared below
   }
-  if (!group.hands.isEmpty()) groups_.append(group);
+  if (!group.hands.isEmpty()) groups_.append(std::move(group));
   lanes_.clear();
 }
 
