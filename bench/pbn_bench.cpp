@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "handrecord/pbn_contents.h"
+#include "handrecord/pbn_listing.h"
 #include "handrecord/pbn_reader.h"
 #include "handrecord/pbn_row.h"
 #include "handrecord/pbn_text_codec.h"
@@ -53,11 +54,8 @@ QByteArray tournamentFile(int games) {
 void BM_PbnOpenAndList(benchmark::State& state) {
   const QByteArray bytes = tournamentFile(int(state.range(0)));
   for (auto _ : state) {
-    const handrecord::PbnFile file = handrecord::readPbnBytes(bytes);
-    QStringList rows;
-    rows.reserve(file.games.size());
-    for (const handrecord::PbnGame& game : file.games) rows << handrecord::pbnRowText(game);
-    benchmark::DoNotOptimize(rows);
+    const handrecord::PbnListing listing = handrecord::listPbnBytes(bytes);
+    benchmark::DoNotOptimize(listing);
   }
   state.SetBytesProcessed(state.iterations() * bytes.size());
   state.SetComplexityN(state.range(0));

@@ -2,6 +2,7 @@
 // game's contents exported and read again.
 //
 // Invariants:
+// - opening for the list reads the same games, with the rows of those games;
 // - writing the file back gives the bytes read, and reading that text again
 //   gives the same games; each game read again on its own is the same game;
 // - a tag's text in its game's source is "[" ... "]" and holds its name;
@@ -17,6 +18,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "handrecord/pbn_contents.h"
+#include "handrecord/pbn_listing.h"
 #include "handrecord/pbn_reader.h"
 #include "handrecord/pbn_row.h"
 #include "handrecord/pbn_tag_edit.h"
@@ -132,6 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(handrecord::pbnFileBytes(file) == bytes, u"the bytes are not written back as read"_s);
   const PbnFile reread = handrecord::readPbnText(handrecord::pbnFileText(file));
   FUZZ_CHECK(reread.games == file.games && reread.header == file.header, u"the text reads differently again"_s);
+  const handrecord::PbnListing listing = handrecord::listPbnBytes(bytes);
+  FUZZ_CHECK(listing.file == file && listing.rows.size() == file.games.size(),
+             u"opening for the list reads differently"_s);
+  for (const qsizetype g : sampled(file))
+    FUZZ_CHECK(listing.rows[g] == handrecord::pbnRowText(file.games[g]), u"a row made while reading differs"_s);
   for (const qsizetype g : sampled(file)) {
     checkGameShape(file, g);
     checkTagEdit(file, g);

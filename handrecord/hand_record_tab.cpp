@@ -4,6 +4,7 @@
 
 #include "files/whole_file.h"
 #include "handrecord/pbn_contents.h"
+#include "handrecord/pbn_listing.h"
 #include "handrecord/pbn_reader.h"
 #include "handrecord/pbn_row.h"
 #include "handrecord/pbn_writer.h"
@@ -25,13 +26,13 @@ bool HandRecordTab::openRecordPath(const QString& path) {
     platform_.messages.error(messages::readFailed(path, reason));
     return false;
   }
-  PbnFile read = readPbnBytes(*bytes);
-  if (read.games.isEmpty()) {
+  PbnListing listing = listPbnBytes(*bytes);
+  if (listing.file.games.isEmpty()) {
     platform_.messages.message(messages::noGameInFile(path));
     return false;
   }
-  file_ = std::move(read);
-  fillList();
+  file_ = std::move(listing.file);
+  c_.games.setRows(listing.rows);
   return true;
 }
 

@@ -91,6 +91,8 @@ struct PbnGame {
   const PbnTag* tag(const QString& name) const;
   // The value of the first tag of that name; "" when there is none.
   QString tagValue(const QString& name) const;
+  // The same as a view into the tag, valid while the game is unchanged.
+  QStringView tagView(const QString& name) const;
 
   friend bool operator==(const PbnGame&, const PbnGame&) = default;
 };

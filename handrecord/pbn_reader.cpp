@@ -302,11 +302,17 @@ PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previou
   return game;
 }
 
-PbnFile readPbnText(const QString& text) {
+PbnFile readPbnText(const QString& text, const WholeGame& whole) {
   PbnFile file;
   file.format.lineBreak = firstLineBreak(text);
-  QList<qsizetype> starts;
   WordPool pool;
+  qsizetype lastStart = -1;  // where the last game read starts
+  // The last game read runs up to `end`: its source is known, it is whole.
+  auto finishLast = [&](qsizetype end) {
+    PbnGame& last = file.games.last();
+    last.source = text.sliced(lastStart, end - lastStart);
+    if (whole) whole(last);
+  };
   int line = 1;
   for (qsizetype pos = 0; pos < text.size();) {
     const qsizetype end = lineEnd(text, pos);
@@ -321,26 +327,29 @@ PbnFile readPbnText(const QString& text) {
     GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &file.games.last(), pool, game);
     reader.read();
     if (reader.sawTag()) {
-      starts.append(pos);
+      if (lastStart < 0) file.header = text.first(pos);
+      else finishLast(pos);
+      lastStart = pos;
       file.games.append(std::move(game));
     }
     pos = reader.end();
     line = reader.line();
   }
-  file.header = text.first(starts.isEmpty() ? text.size() : starts.first());
-  for (qsizetype g = 0; g < starts.size(); ++g) {
-    const qsizetype end = g + 1 < starts.size() ? starts[g + 1] : text.size();
-    file.games[g].source = text.sliced(starts[g], end - starts[g]);
-  }
+  if (lastStart < 0) file.header = text;
+  else finishLast(text.size());
   return file;
 }
 
-PbnFile readPbnBytes(const QByteArray& bytes) {
+PbnFile readPbnText(const QString& text) { return readPbnText(text, {}); }
+
+PbnFile readPbnBytes(const QByteArray& bytes, const WholeGame& whole) {
   DecodedText decoded = decodePbnBytes(bytes);
-  PbnFile file = readPbnText(decoded.text);
+  PbnFile file = readPbnText(decoded.text, whole);
   file.format = decoded.format;
   return file;
 }
+
+PbnFile readPbnBytes(const QByteArray& bytes) { return readPbnBytes(bytes, {}); }
 
 void resolveRepeatedValues(PbnFile& file, qsizetype from) {
   from = qMax<qsizetype>(from, 0);
@@ -372,6 +381,11 @@ const PbnTag* PbnGame::tag(const QString& name) const {
   for (const PbnTag& t : tags)
     if (t.name.size() == size && (size == 0 || t.name.front() == first) && t.name == name) return &t;
   return nullptr;
+}
+
+QStringView PbnGame::tagView(const QString& name) const {
+  const PbnTag* t = tag(name);
+  return t ? QStringView(t->value) : QStringView();
 }
 
 QString PbnGame::tagValue(const QString& name) const {

@@ -4,6 +4,8 @@
 // game could not read is a problem of that game, with its line. The time is
 // linear in the length of the text.
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,13 @@ PbnFile readPbnBytes(const QByteArray& bytes);
 // The games of a text (a pasted text, say); its format is UTF-8 without BOM
 // and the text's first line break.
 PbnFile readPbnText(const QString& text);
+
+// The same, handing each game to `whole` as soon as it is read whole (its
+// source included), in the order of the file: what is made of a game there
+// is made while the game is fresh in memory.
+using WholeGame = std::function<void(const PbnGame&)>;
+PbnFile readPbnBytes(const QByteArray& bytes, const WholeGame& whole);
+PbnFile readPbnText(const QString& text, const WholeGame& whole);
 
 // One game's text read on its own: `firstLine` is the line of the file it
 // starts on, `previous` the game before it (for "#" values) or nullptr.

@@ -10,8 +10,8 @@ namespace handrecord {
 
 namespace {
 
-bool isUnknown(const QString& value) {
-  const QStringView v = QStringView(value).trimmed();
+bool isUnknown(QStringView value) {
+  const QStringView v = value.trimmed();
   return v.isEmpty() || v == u"?";
 }
 
@@ -123,8 +123,8 @@ bool appendDanishPar(QString& out, QStringView optimumScore, QStringView parCont
 
 }  // namespace
 
-QString danishContract(const QString& pbnContract) {
-  const QStringView c = QStringView(pbnContract).trimmed();
+QString danishContract(QStringView pbnContract) {
+  const QStringView c = pbnContract.trimmed();
   if (c.compare(u"Pass", Qt::CaseInsensitive) == 0) return messages::rowPassedOut();
   const qsizetype bid = bidLength(c);
   if (!bid) return {};
@@ -155,19 +155,19 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
     row += part;
   };
   if (!c.dealerZone.isEmpty()) add(c.dealerZone);
-  const QString contract = danishContract(game.tagValue(u"Contract"_s));
+  const QString contract = danishContract(game.tagView(u"Contract"_s));
   const bool passed = contract == messages::rowPassedOut();
   if (!contract.isEmpty()) {
-    const QString declarer = danishSide(game.tagValue(u"Declarer"_s));
+    const QString declarer = danishSide(game.tagView(u"Declarer"_s));
     add(declarer.isEmpty() || passed ? contract : messages::rowContract(contract, declarer));
   }
-  const QString result = game.tagValue(u"Result"_s).trimmed();
-  if (!isUnknown(result) && !contract.isEmpty() && !passed) add(messages::rowTricks(result));
+  const QStringView result = game.tagView(u"Result"_s).trimmed();
+  if (!isUnknown(result) && !contract.isEmpty() && !passed) add(messages::rowTricks(result.toString()));
   const qsizetype beforePar = row.size();
   row += u", ";
   row += messages::rowPar();
   row += u' ';
-  if (!appendDanishPar(row, game.tagValue(u"OptimumScore"_s), game.tagValue(u"ParContract"_s)))
+  if (!appendDanishPar(row, game.tagView(u"OptimumScore"_s), game.tagView(u"ParContract"_s)))
     row.truncate(beforePar);
   if (read.problem)
     add(read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line));

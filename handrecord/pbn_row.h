@@ -27,7 +27,7 @@ QString pbnRowText(const PbnGame& game, const PbnContents& contents);
 
 // The Danish form of a PBN contract ("4SX" -> "4♠X", "3NT" -> "3UT", "Pass"
 // -> "pas"); "" for an unknown or unreadable one.
-QString danishContract(const QString& pbnContract);
+QString danishContract(QStringView pbnContract);
 
 // The Danish form of [OptimumScore] and [ParContract] together: "+620 4♠ NS";
 // "" when neither says anything readable.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "handrecord/pbn_reader.h"
+#include "handrecord/pbn_listing.h"
 #include "handrecord/pbn_row.h"
 #include "tests/unit/handrecord_fixtures.h"
 
@@ -70,6 +71,23 @@ TEST(HandrecordPbnRow, EveryGameOfABrokenFileHasItsRow) {
       u"Spil 10, V/Alle"_s,
   };
   EXPECT_EQ(rows, expected);
+}
+
+// Opening a file for the list makes each row while the file is read: the
+// rows and games are those of reading the file and making the rows after.
+TEST(HandrecordPbnRow, ListingMakesTheRowsOfTheGamesRead) {
+  for (const QString& name : {u"broken.pbn"_s, u"latin1.pbn"_s, u"repeats.pbn"_s, u"tournament.pbn"_s,
+                              u"vugraph_notes.pbn"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    const QByteArray bytes = handrecord_fixtures::bytesOf(name);
+    ASSERT_FALSE(bytes.isEmpty());
+    const handrecord::PbnFile file = handrecord::readPbnBytes(bytes);
+    QStringList rows;
+    for (const handrecord::PbnGame& game : file.games) rows << handrecord::pbnRowText(game);
+    const handrecord::PbnListing listing = handrecord::listPbnBytes(bytes);
+    EXPECT_EQ(listing.file, file);
+    EXPECT_EQ(listing.rows, rows);
+  }
 }
 
 }  // namespace
