@@ -41,14 +41,17 @@ class Vocabulary {
     for (int note = 1; note <= 9; ++note) words << QStringLiteral("=%1=").arg(note);
     for (const QChar suit : QStringView(u"SHDC"))
       for (const QChar rank : QStringView(u"AKQJT98765432")) words << QString(suit) + rank;
+    words.removeIf([](const QString& word) { return word.size() > 4; });  // "1NTXX" is never looked up
+    // Every word's characters in one string that is never changed again;
+    // the entries point into it.
+    storage_ = words.join(QString());
+    qsizetype at = 0;
     for (const QString& word : words) {
-      if (word.size() > 4) continue;
       const quint64 key = keyOf(word);
       qsizetype slot = slotOf(key, word.size(), VocabularySlots);
       while (!entries_[slot].text.isNull()) slot = (slot + 1) % VocabularySlots;
-      // Kept for good: the strings below point into it.
-      const QString* kept = new QString(word);
-      entries_[slot] = {key, word.size(), QString::fromRawData(kept->constData(), kept->size())};
+      entries_[slot] = {key, word.size(), QString::fromRawData(storage_.constData() + at, word.size())};
+      at += word.size();
     }
   }
 
@@ -67,6 +70,7 @@ class Vocabulary {
     qsizetype size = 0;
     QString text;
   };
+  QString storage_;
   std::array<Entry, VocabularySlots> entries_;
 };
 
