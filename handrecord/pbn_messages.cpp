@@ -32,12 +32,19 @@ QString brokenTag() { return u"et tag er ikke skrevet som [Navn \"værdi\"]"_s; 
 QString brokenString() { return u"en tekst i anførselstegn slutter ikke på linjen"_s; }
 QString brokenCommentary() { return u"en kommentar med { slutter ikke med }"_s; }
 
-QString rowBoard(const QString& board) { return u"Spil "_s + board; }
-QString rowNoBoard() { return u"Spil uden nr."_s; }
-QString rowContract(const QString& contract, const QString& declarer) {
-  return contract + u" af "_s + declarer;
+void appendRowBoard(QString& row, QStringView board) {
+  row += u"Spil ";
+  row += board;
 }
-QString rowTricks(const QString& tricks) { return tricks + u" stik"_s; }
+QString rowNoBoard() { return u"Spil uden nr."_s; }
+void appendRowDeclarer(QString& row, QStringView declarer) {
+  row += u" af ";
+  row += declarer;
+}
+void appendRowTricks(QString& row, QStringView tricks) {
+  row += tricks;
+  row += u" stik";
+}
 QString rowPassedOut() { return u"pas"_s; }
 QString rowPar() { return u"Par:"_s; }
 QString rowProblem(int line) { return u"fejl i linje %1"_s.arg(line); }

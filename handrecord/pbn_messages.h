@@ -28,11 +28,11 @@ QString brokenTag();
 QString brokenString();
 QString brokenCommentary();
 
-// Words of the list rows.
-QString rowBoard(const QString& board);  // "Spil 7"
-QString rowNoBoard();                    // a game without a board number
-QString rowContract(const QString& contract, const QString& declarer);  // "4♠X af S"
-QString rowTricks(const QString& tricks);  // "10 stik"
+// Words of the list rows, appended to the row as it is written.
+void appendRowBoard(QString& row, QStringView board);        // "Spil 7"
+QString rowNoBoard();                                        // a game without a board number
+void appendRowDeclarer(QString& row, QStringView declarer);  // "4♠X" + " af S"
+void appendRowTricks(QString& row, QStringView tricks);      // "10 stik"
 QString rowPassedOut();                  // "pas" (the contract of a passed-out game)
 QString rowPar();                        // "Par:"
 QString rowProblem(int line);            // "fejl i linje 12"

@@ -121,19 +121,28 @@ bool appendDanishPar(QString& out, QStringView optimumScore, QStringView parCont
   return scoreWritten || contracts > 0;
 }
 
+// danishContract, appended; false (and nothing appended) for an unknown or
+// unreadable contract.
+bool appendDanishContract(QString& out, QStringView pbnContract) {
+  const QStringView c = pbnContract.trimmed();
+  if (c.compare(u"Pass", Qt::CaseInsensitive) == 0) {
+    out += messages::rowPassedOut();
+    return true;
+  }
+  const qsizetype bid = bidLength(c);
+  if (!bid) return false;
+  const qsizetype doubling = doublingLength(c.sliced(bid));
+  if (bid + doubling != c.size()) return false;
+  appendBid(out, c.first(bid));
+  appendDoubling(out, doubling);
+  return true;
+}
+
 }  // namespace
 
 QString danishContract(QStringView pbnContract) {
-  const QStringView c = pbnContract.trimmed();
-  if (c.compare(u"Pass", Qt::CaseInsensitive) == 0) return messages::rowPassedOut();
-  const qsizetype bid = bidLength(c);
-  if (!bid) return {};
-  const qsizetype doubling = doublingLength(c.sliced(bid));
-  if (bid + doubling != c.size()) return {};
   QString danish;
-  danish.reserve(6);
-  appendBid(danish, c.first(bid));
-  appendDoubling(danish, doubling);
+  appendDanishContract(danish, pbnContract);
   return danish;
 }
 
@@ -149,28 +158,37 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   const deal::GameContents& c = read.contents;
   QString row;
   row.reserve(96);
-  row += c.board.isEmpty() ? messages::rowNoBoard() : messages::rowBoard(c.board);
-  auto add = [&row](const QString& part) {
+  if (c.board.isEmpty()) row += messages::rowNoBoard();
+  else messages::appendRowBoard(row, c.board);
+  if (!c.dealerZone.isEmpty()) {
     row += u", ";
-    row += part;
-  };
-  if (!c.dealerZone.isEmpty()) add(c.dealerZone);
-  const QString contract = danishContract(game.tagView(u"Contract"_s));
-  const bool passed = contract == messages::rowPassedOut();
-  if (!contract.isEmpty()) {
-    const QString declarer = danishSide(game.tagView(u"Declarer"_s));
-    add(declarer.isEmpty() || passed ? contract : messages::rowContract(contract, declarer));
+    row += c.dealerZone;
   }
-  const QStringView result = game.tagView(u"Result"_s).trimmed();
-  if (!isUnknown(result) && !contract.isEmpty() && !passed) add(messages::rowTricks(result.toString()));
+  const qsizetype beforeContract = row.size();
+  row += u", ";
+  const bool contract = appendDanishContract(row, game.tagView(u"Contract"_s));
+  const bool passed = contract && QStringView(row).sliced(beforeContract + 2) == messages::rowPassedOut();
+  if (!contract) {
+    row.truncate(beforeContract);
+  } else if (!passed) {
+    const QString declarer = danishSide(game.tagView(u"Declarer"_s));
+    if (!declarer.isEmpty()) messages::appendRowDeclarer(row, declarer);
+    const QStringView result = game.tagView(u"Result"_s).trimmed();
+    if (!isUnknown(result)) {
+      row += u", ";
+      messages::appendRowTricks(row, result);
+    }
+  }
   const qsizetype beforePar = row.size();
   row += u", ";
   row += messages::rowPar();
   row += u' ';
   if (!appendDanishPar(row, game.tagView(u"OptimumScore"_s), game.tagView(u"ParContract"_s)))
     row.truncate(beforePar);
-  if (read.problem)
-    add(read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line));
+  if (read.problem) {
+    row += u", ";
+    row += read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line);
+  }
   return row;
 }
 
