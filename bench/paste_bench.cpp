@@ -42,8 +42,10 @@ void BM_PasteAnything(benchmark::State& state) {
   qsizetype games = 0;
   for (auto _ : state) {
     const paste::PasteReading reading = paste::readPastedText(text);
+    // The reading itself is kept from the optimiser: GCC can lose the value
+    // of a small variable passed to the read-write form of DoNotOptimize.
+    benchmark::DoNotOptimize(reading);
     games = reading.games.size();
-    benchmark::DoNotOptimize(games);
   }
   if (games == 0) state.SkipWithError("the diagrams were not read");
   bench::countInput(state, text.toUtf8().size());
