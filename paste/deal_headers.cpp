@@ -104,6 +104,9 @@ bool wordAt(QStringView line, qsizetype at, QStringView word) {
 unsigned neededPatterns(QStringView line) {
   unsigned needs = 0;
   for (qsizetype i = 0; i < line.size(); ++i) {
+    // Of the characters beyond ASCII only the long s folds to the first
+    // letter of a header word; suit symbols and the like are passed at once.
+    if (line[i].unicode() >= 128 && line[i].unicode() != 0x17F) continue;
     switch (folded(line[i])) {
       case u'b':
         if (wordAt(line, i, u"board") || wordAt(line, i, u"bd")) needs |= BoardWord;

@@ -52,7 +52,8 @@ bool fits(const QList<HandGroup>& current, const HandGroup& group) {
   return true;
 }
 
-LaidDiagram lay(const QList<HandGroup>& groups) {
+// Lays the groups of one diagram; their hands are moved into it.
+LaidDiagram lay(QList<HandGroup>& groups) {
   LaidDiagram laid;
   laid.firstLine = groups.first().firstLine;
   QList<PlacedHand> hands;
@@ -63,7 +64,7 @@ LaidDiagram lay(const QList<HandGroup>& groups) {
   for (qsizetype i = 0; i < groups.size(); ++i) {
     laid.lastLine = std::max(laid.lastLine, groups.at(i).lastLine);
     for (qsizetype k = 0; k < groups.at(i).hands.size(); ++k) {
-      hands.append(groups.at(i).hands.at(k));
+      hands.append(std::move(groups[i].hands[k]));
       int seat = 0;
       if (pairAt >= 0 && groups.size() <= 3) {
         if (i < pairAt) seat = deal::North;
@@ -95,7 +96,7 @@ LaidDiagram lay(const QList<HandGroup>& groups) {
       laid.problem = seatTwiceMessage(laid.handCount, seat);
       return laid;
     }
-    laid.deal.hands[seat] = hands.at(i).hand;
+    laid.deal.hands[seat] = std::move(hands[i].hand);
     previous = seat;
   }
   return laid;
@@ -103,19 +104,20 @@ LaidDiagram lay(const QList<HandGroup>& groups) {
 
 }  // namespace
 
-QList<LaidDiagram> layDiagrams(const QList<HandGroup>& groups, const QList<int>& boardLines) {
+QList<LaidDiagram> layDiagrams(QList<HandGroup> groups, const QList<int>& boardLines) {
   QList<LaidDiagram> diagrams;
   QList<HandGroup> current;
   auto flush = [&] {
     if (!current.isEmpty()) diagrams.append(lay(current));
     current.clear();
   };
-  for (const HandGroup& group : groups) {
+  for (HandGroup& group : groups) {
     if (!current.isEmpty() &&
         (boardBetween(boardLines, current.last().lastLine, group.firstLine) || !fits(current, group)))
       flush();
-    current.append(group);
-    if (group.hands.size() > 2) flush();
+    const bool manyHands = group.hands.size() > 2;
+    current.append(std::move(group));
+    if (manyHands) flush();
   }
   flush();
   return diagrams;

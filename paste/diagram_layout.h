@@ -25,6 +25,6 @@ struct LaidDiagram {
 
 // The diagrams the groups make, in order. A line holding a board number
 // (boardLines, ascending) between two groups starts a new diagram.
-QList<LaidDiagram> layDiagrams(const QList<HandGroup>& groups, const QList<int>& boardLines);
+QList<LaidDiagram> layDiagrams(QList<HandGroup> groups, const QList<int>& boardLines);
 
 }  // namespace paste
