@@ -143,6 +143,8 @@ unsigned neededPatterns(QStringView line) {
 
 }  // namespace
 
+bool mayHoldHeader(QStringView line) { return neededPatterns(line) != 0; }
+
 LineHeaders headersOfLine(const QString& line) {
   LineHeaders found{BoardFacts{}, line};
   const unsigned needs = neededPatterns(line);

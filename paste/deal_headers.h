@@ -20,4 +20,8 @@ struct LineHeaders {
 // words give a number: "Deal 3" or "Hand #3" is a counter, not a board.
 LineHeaders headersOfLine(const QString& line);
 
+// Whether the line may name a board, dealer or vulnerability at all: false
+// means headersOfLine would find nothing and blank nothing.
+bool mayHoldHeader(QStringView line);
+
 }  // namespace paste

@@ -218,7 +218,7 @@ bool LineParser::unlabelled(DiagramLine& line) {
 
 }  // namespace
 
-QList<LineWord> wordsOf(const QString& line) {
+QList<LineWord> wordsOf(QStringView line) {
   QList<LineWord> words;
   if (line.isEmpty()) return words;
   words.reserve(8);

@@ -21,7 +21,7 @@ struct LineWord {
 // own, a word with a colon after a seat or suit letter split after the colon
 // ("N:AKQ4.J2…" gives "N:" and "AKQ4.J2…"), commas and semicolons at the
 // end of a word dropped.
-QList<LineWord> wordsOf(const QString& line);
+QList<LineWord> wordsOf(QStringView line);
 QList<LineWord> wordsOf(QString&&) = delete;  // the words would outlive the line
 
 // One way of reading the cards of a text: its rank letters, whether single

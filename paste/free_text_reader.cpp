@@ -14,8 +14,9 @@ namespace {
 
 // The text split once: the words of every line (header words blanked), what
 // each line says about the board, and the lines that hold a board number.
+// The words are views into the text read, which must outlive them.
 struct PreparedText {
-  QStringList lines;  // header words blanked; the words below are views into them
+  QStringList blankedLines;  // the lines that may name a board, header words blanked
   QList<QList<LineWord>> words;
   QList<BoardFacts> facts;
   QList<int> boardLines;
@@ -51,18 +52,26 @@ void noteLanguage(QStringView word, PreparedText& prepared) {
   });
 }
 
+PreparedText prepare(QString&&) = delete;  // the words would outlive the text
 PreparedText prepare(const QString& text) {
   PreparedText prepared;
-  const QStringList lines = text::splitLines(text);
-  prepared.lines.reserve(lines.size());
+  // The words are views into the text, or for a line with header words
+  // into its blanked copy.
+  const QList<QStringView> lines = text::lineViews(text);
   prepared.words.reserve(lines.size());
   prepared.facts.reserve(lines.size());
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    const LineHeaders headers = headersOfLine(lines.at(i));
-    if (headers.facts.board) prepared.boardLines.append(int(i));
-    prepared.facts.append(headers.facts);
-    prepared.lines.append(headers.rest);
-    prepared.words.append(wordsOf(prepared.lines.last()));
+    QStringView line = lines.at(i);
+    BoardFacts facts;
+    if (mayHoldHeader(line)) {
+      LineHeaders headers = headersOfLine(line.toString());
+      facts = headers.facts;
+      prepared.blankedLines.append(std::move(headers.rest));
+      line = prepared.blankedLines.last();
+    }
+    if (facts.board) prepared.boardLines.append(int(i));
+    prepared.facts.append(facts);
+    prepared.words.append(wordsOf(line));
     for (const LineWord& w : prepared.words.last()) {
       prepared.suitMarks = prepared.suitMarks || (w.text.size() == 1 && suitOfSymbol(w.text.at(0))) ||
                            suitOfWord(w.text) != 0;

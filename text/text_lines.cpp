@@ -2,18 +2,24 @@
 
 namespace text {
 
-QStringList splitLines(const QString& text) {
-  QStringList lines;
+QList<QStringView> lineViews(QStringView text) {
+  QList<QStringView> lines;
   qsizetype start = 0;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = text.at(i);
     if (c != u'\r' && c != u'\n') continue;
-    lines.append(text.mid(start, i - start));
+    lines.append(text.sliced(start, i - start));
     if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
     start = i + 1;
   }
-  if (start < n) lines.append(text.mid(start));
+  if (start < n) lines.append(text.sliced(start));
+  return lines;
+}
+
+QStringList splitLines(const QString& text) {
+  QStringList lines;
+  for (const QStringView line : lineViews(text)) lines.append(line.toString());
   return lines;
 }
 

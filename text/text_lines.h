@@ -10,6 +10,9 @@ namespace text {
 // line; an empty text gives no lines.
 QStringList splitLines(const QString& text);
 
+// The same lines as views into the text, which must outlive them.
+QList<QStringView> lineViews(QStringView text);
+
 // Every line followed by CR LF, the last one included.
 QString joinLines(const QStringList& lines);
 
