@@ -76,7 +76,7 @@ class Vocabulary {
 
 }  // namespace
 
-WordPool::WordPool() : slots_(std::make_unique<std::array<Slot, Slots>>()) {}
+WordPool::WordPool() = default;
 
 QString WordPool::text(QStringView word) {
   if (word.isEmpty() || word.size() > 4) return word.toString();
@@ -84,8 +84,9 @@ QString WordPool::text(QStringView word) {
   const quint64 key = keyOf(word);
   if (QString known = vocabulary.find(key, word.size()); !known.isNull()) return known;
   // Other words take a slot chosen by their spelling and overwritten by the
-  // next word that falls in it: the pool never grows and a lookup never
-  // allocates.
+  // next word that falls in it, so the pool never grows. The slots are made
+  // at the first such word.
+  if (!slots_) slots_ = std::make_unique<std::array<Slot, Slots>>();
   Slot& slot = (*slots_)[slotOf(key, word.size(), Slots)];
   if (slot.size != word.size() || slot.key != key) {
     slot.key = key;

@@ -15,9 +15,10 @@ class WordPool {
  public:
   WordPool();
 
-  // The text as a string, the same string as the last time a text of that
-  // spelling was asked for when it is still in the pool. Texts of more than
-  // four characters are not pooled.
+  // The text as a string: the vocabulary's own for the words of hand records
+  // (calls, contracts, seats, cards), else the same string as the last time
+  // a text of that spelling was asked for when it is still in the pool.
+  // Texts of more than four characters are not pooled.
   QString text(QStringView word);
 
  private:
