@@ -16,10 +16,6 @@ QStringView withoutColon(QStringView word) {
 
 bool isDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014' || c == u'\u2012' || c == u'\u2212'; }
 
-}  // namespace
-
-namespace {
-
 // The ranks of the ASCII characters in one rank language; 0 for the others.
 using RankTable = std::array<qint8, 128>;
 
