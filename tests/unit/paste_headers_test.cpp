@@ -53,6 +53,10 @@ TEST(PasteHeaders, LineWords) {
       {"S\xc3\xa5rbarhed: NS", -1, 0, "NS"},
       // Several on one line, beside a suit.
       {"Board 8  Dlr: W  Vul: None   \xe2\x99\xa0 AK4", 8, deal::West, "Ingen"},
+      // Any case, letters beyond ASCII included.
+      {"BOARD 9  DEALER: NORTH", 9, deal::North, ""},
+      {"S\xc3\x85RBARHED: \xc3\x98V", -1, 0, "\xc3\x98V"},
+      {"spil 4, love all", 4, 0, "Ingen"},
       // Words that only look like headers.
       {"Vulcan", -1, 0, ""},
       {"He deals with it", -1, 0, ""},
@@ -65,6 +69,8 @@ TEST(PasteHeaders, LineWords) {
     EXPECT_EQ(h.facts.dealer, row.dealer);
     EXPECT_EQ(h.facts.vulnerability.toStdString(), row.vulnerability);
     EXPECT_EQ(h.rest.size(), line.size());
+    // The quick look never passes a line that names anything.
+    EXPECT_TRUE(paste::mayHoldHeader(line) || (row.board < 0 && row.dealer == 0 && !*row.vulnerability));
   }
 }
 
