@@ -42,9 +42,9 @@ void BM_PreformatSelection(benchmark::State& state) {
   const QString text = bench::articleText(state.range(0));
   form::HeadlessSession s;
   for (auto _ : state) {
-    s.controls.text(QLatin1StringView(component::ArticleMemo))->setText(text);
-    s.controls.text(QLatin1StringView(component::ArticleMemo))->select(static_cast<int>(text.size() / 4), static_cast<int>(text.size() / 2));
-    s.controls.button(QLatin1StringView(component::PreformatButton))->onClick();
+    s.text(component::ArticleMemo).setText(text);
+    s.text(component::ArticleMemo).select(static_cast<int>(text.size() / 4), static_cast<int>(text.size() / 2));
+    s.button(component::PreformatButton).onClick();
   }
   bench::countInput(state, text.toUtf8().size());
 }
@@ -79,18 +79,18 @@ void BM_InsertTextDiagram(benchmark::State& state) {
                              u"K654"_s, u"ET2"_s, u"T76"_s,  u"KBT98"_s, QString(), u"DB985"_s,
                              u"432"_s,  u"654"_s, u"EDB32"_s, u"K7"_s};
   for (int player = 1; player <= 4; ++player)
-    for (int row = 1; row <= 4; ++row) s.text(QLatin1StringView(component::SuitFields[player][row])).setText(hands.at(4 * (player - 1) + row - 1));
+    for (int row = 1; row <= 4; ++row) s.text(component::SuitFields[player][row]).setText(hands.at(4 * (player - 1) + row - 1));
   for (const char* mark : {component::WestMark, component::SouthMark, component::NorthMark, component::EastMark})
-    s.controls.panel(QString::fromLatin1(mark))->onClick();
-  s.controls.text(QLatin1StringView(component::BoardField))->setText(u"12"_s);
-  s.controls.text(QLatin1StringView(component::DealerZoneField))->setText(u"V/NS"_s);
-  s.controls.text(QLatin1StringView(component::AuctionMemo))->setText(auction);
-  s.controls.text(QLatin1StringView(component::NotesMemo))->setText(notes);
+    s.panel(mark).onClick();
+  s.text(component::BoardField).setText(u"12"_s);
+  s.text(component::DealerZoneField).setText(u"V/NS"_s);
+  s.text(component::AuctionMemo).setText(auction);
+  s.text(component::NotesMemo).setText(notes);
   for (auto _ : state) {
-    s.controls.text(QLatin1StringView(component::ArticleMemo))->setText(QString());
-    s.controls.button(QLatin1StringView(component::InsertDiagramButton))->onClick();
+    s.text(component::ArticleMemo).setText(QString());
+    s.button(component::InsertDiagramButton).onClick();
   }
-  if (!s.lines().isEmpty() || s.controls.text(QLatin1StringView(component::ArticleMemo))->text().size() < n) state.SkipWithError("no diagram was drawn");
+  if (!s.lines().isEmpty() || s.text(component::ArticleMemo).text().size() < n) state.SkipWithError("no diagram was drawn");
   bench::countInput(state, (auction + notes).toUtf8().size());
 }
 BENCHMARK(BM_InsertTextDiagram)->Apply(bench::upTo10MB);

@@ -27,8 +27,8 @@ BENCHMARK(BM_AnalyseConstraintLine)->Apply(bench::upTo10MB);
 void BM_ConstraintLineInWindow(benchmark::State& state) {
   const QString line = bench::constraintLine(state.range(0));
   form::HeadlessSession s([](const QString&) {});
-  s.controls.text(QLatin1StringView(component::ConstraintLinesMemo))->setText(line);
-  for (auto _ : state) s.controls.button(QLatin1StringView(component::AnalyseLinesButton))->onClick();
+  s.text(component::ConstraintLinesMemo).setText(line);
+  for (auto _ : state) s.button(component::AnalyseLinesButton).onClick();
   bench::countInput(state, line.toUtf8().size());
 }
 BENCHMARK(BM_ConstraintLineInWindow)->Apply(bench::upTo1MB);
@@ -49,8 +49,8 @@ BENCHMARK(BM_NumberLine)->Apply(bench::upTo10MB);
 void BM_NumberLineInWindow(benchmark::State& state) {
   const QString line = bench::numberLine(state.range(0));
   form::HeadlessSession s([](const QString&) {});
-  s.controls.text(QLatin1StringView(component::ConstraintLinesMemo))->setText(line);
-  for (auto _ : state) s.controls.button(QLatin1StringView(component::NumberLinesButton))->onClick();
+  s.text(component::ConstraintLinesMemo).setText(line);
+  for (auto _ : state) s.button(component::NumberLinesButton).onClick();
   bench::countInput(state, line.toUtf8().size());
 }
 BENCHMARK(BM_NumberLineInWindow)->Apply(bench::upTo10MB);

@@ -24,7 +24,7 @@ void BM_PasteDeal(benchmark::State& state) {
   const QString text = bench::pasteText(state.range(0));
   form::HeadlessSession s([](const QString&) {});
   s.platform.setClipboard(text);
-  for (auto _ : state) s.controls.button(QLatin1StringView(component::PasteDealButton))->onClick();
+  for (auto _ : state) s.button(component::PasteDealButton).onClick();
   if (s.form.panel.deal().dealtCount() != 52) state.SkipWithError("the deal was not read");
   bench::countInput(state, text.toUtf8().size());
 }

@@ -33,9 +33,7 @@ QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + 
 
 // Reads one hand ("AKQ4.J2.T98.732") for player into table; "" or a problem.
 QString readHand(QStringView hand, int player, deal::DealTable& table, const QString& value) {
-  int dots = 0;
-  for (const QChar letter : hand) dots += letter == u'.';
-  if (dots != 3) return messages::dealForm(value);
+  if (hand.count(u'.') != 3) return messages::dealForm(value);
   int cards = 0;
   int row = 1;
   for (const QChar letter : hand) {

@@ -121,21 +121,23 @@ bool appendDanishPar(QString& out, QStringView optimumScore, QStringView parCont
   return scoreWritten || contracts > 0;
 }
 
-// danishContract, appended; false (and nothing appended) for an unknown or
-// unreadable contract.
-bool appendDanishContract(QString& out, QStringView pbnContract) {
+// What a [Contract] value is.
+enum class Contract { Unreadable, PassedOut, Bid };
+
+// danishContract, appended (nothing for an unknown or unreadable contract).
+Contract appendDanishContract(QString& out, QStringView pbnContract) {
   const QStringView c = pbnContract.trimmed();
   if (c.compare(u"Pass", Qt::CaseInsensitive) == 0) {
     out += messages::rowPassedOut();
-    return true;
+    return Contract::PassedOut;
   }
   const qsizetype bid = bidLength(c);
-  if (!bid) return false;
+  if (!bid) return Contract::Unreadable;
   const qsizetype doubling = doublingLength(c.sliced(bid));
-  if (bid + doubling != c.size()) return false;
+  if (bid + doubling != c.size()) return Contract::Unreadable;
   appendBid(out, c.first(bid));
   appendDoubling(out, doubling);
-  return true;
+  return Contract::Bid;
 }
 
 }  // namespace
@@ -166,11 +168,10 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   }
   const qsizetype beforeContract = row.size();
   row += u", ";
-  const bool contract = appendDanishContract(row, game.tagView(u"Contract"_s));
-  const bool passed = contract && QStringView(row).sliced(beforeContract + 2) == messages::rowPassedOut();
-  if (!contract) {
+  const Contract contract = appendDanishContract(row, game.tagView(u"Contract"_s));
+  if (contract == Contract::Unreadable) {
     row.truncate(beforeContract);
-  } else if (!passed) {
+  } else if (contract == Contract::Bid) {
     const QString declarer = danishSide(game.tagView(u"Declarer"_s));
     if (!declarer.isEmpty()) messages::appendRowDeclarer(row, declarer);
     const QStringView result = game.tagView(u"Result"_s).trimmed();

@@ -35,6 +35,12 @@ constexpr RankTable danishRanks = rankTable("EDB");
 
 }  // namespace
 
+QChar folded(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 128) return QChar(u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u);
+  return c.toCaseFolded();
+}
+
 int rankOfLetter(QChar c, RankLanguage language) {
   if (c.unicode() >= 128) return 0;
   return (language == RankLanguage::English ? englishRanks : danishRanks)[c.unicode()];
@@ -85,13 +91,6 @@ struct WordEntry {
   int value;
 };
 
-// The character case-folded, ASCII without a call.
-QChar folded(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 128) return QChar(u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u);
-  return c.toCaseFolded();
-}
-
 // The value of the word (any case) in the table; 0 when it is not there.
 int lookUp(const QList<WordEntry>& table, QStringView word) {
   // The table's words are case-folded; most words differ at the first letter.
@@ -100,7 +99,7 @@ int lookUp(const QList<WordEntry>& table, QStringView word) {
     if (entry.word.size() != word.size() || entry.word.at(0) != first) continue;
     bool same = true;
     for (qsizetype i = 1; same && i < word.size(); ++i) same = folded(word.at(i)) == entry.word.at(i);
-    if (same || word.compare(entry.word, Qt::CaseInsensitive) == 0) return entry.value;
+    if (same) return entry.value;
   }
   return 0;
 }

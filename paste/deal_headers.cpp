@@ -86,13 +86,6 @@ enum Needs : unsigned {
   LoveWord = 32,    // love
 };
 
-// The character as the patterns compare it: case-folded.
-char16_t folded(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 128) return u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u;
-  return c.toCaseFolded().unicode();
-}
-
 // Whether the word (lower case) stands in the line at `at`, any case.
 bool wordAt(QStringView line, qsizetype at, QStringView word) {
   if (at + word.size() > line.size()) return false;
@@ -107,7 +100,7 @@ unsigned neededPatterns(QStringView line) {
     // Of the characters beyond ASCII only the long s folds to the first
     // letter of a header word; suit symbols and the like are passed at once.
     if (line[i].unicode() >= 128 && line[i].unicode() != 0x17F) continue;
-    switch (folded(line[i])) {
+    switch (folded(line[i]).unicode()) {
       case u'b':
         if (wordAt(line, i, u"board") || wordAt(line, i, u"bd")) needs |= BoardWord;
         break;

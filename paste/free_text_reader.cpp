@@ -27,14 +27,6 @@ struct PreparedText {
   bool danishCards = false;
 };
 
-// A suit letter of either language: S H D C, R K.
-bool isSuitLetter(QChar c) {
-  switch (c.unicode()) {
-    case u'S': case u'H': case u'D': case u'C': case u'R': case u'K': return true;
-    default: return false;
-  }
-}
-
 // Notes which rank languages read the word (or the suits of a dotted hand,
 // or the cards after a suit letter glued to them). A lone seat letter ("E")
 // says nothing.
@@ -48,7 +40,9 @@ void noteLanguage(QStringView word, PreparedText& prepared) {
   };
   forEachDottedPart(word, [&](QStringView part) {
     note(part);
-    if (part.size() >= 2 && isSuitLetter(part.at(0))) note(part.mid(1));
+    if (part.size() < 2) return;
+    const QStringView letter = part.first(1);
+    if (suitOfLetter(letter, SuitLetters::English) || suitOfLetter(letter, SuitLetters::Danish)) note(part.mid(1));
   });
 }
 

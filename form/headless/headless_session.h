@@ -22,6 +22,11 @@ class HeadlessSession {
   // The collected output (only when no output function was given).
   QStringList& lines() { return lines_; }
   HeadlessText& text(const QString& name) { return *controls.headlessText(name); }
+  // The same, and the other controls a driver clicks, by component name
+  // (component_names.h).
+  HeadlessText& text(const char* name) { return text(QString::fromLatin1(name)); }
+  ui::Button& button(const char* name) { return *controls.button(QString::fromLatin1(name)); }
+  ui::Panel& panel(const char* name) { return *controls.panel(QString::fromLatin1(name)); }
 
  private:
   QStringList lines_;
