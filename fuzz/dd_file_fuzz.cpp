@@ -71,7 +71,7 @@ void checkTags(const handrecord::PbnGame& game, const deal::DealTable& deal) {
   FUZZ_CHECK(game.tagValue(u"OptimumResultTable"_s) == analysis::optimumResultTableValue(), where);
   const handrecord::PbnTag* rows = game.tag(u"OptimumResultTable"_s);
   QStringList tokens;
-  for (const auto& token : rows->data) tokens << token.text;
+  for (const auto& token : handrecord::sectionTokens(game, *rows)) tokens << token.text;
   FUZZ_CHECK(tokens.join(u' ') == analysis::optimumResultTableRows(table).join(u' ').simplified(),
              where);
   // The par's dealer and vulnerability come from the game itself, which the

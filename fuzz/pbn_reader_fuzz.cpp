@@ -61,6 +61,17 @@ void checkGameShape(const PbnFile& file, qsizetype g) {
     last = tag.start;
   }
   const int lastLine = game.firstLine + linesIn(game.source) - 1;
+  // A section read again has a token exactly when the game's reading saw one,
+  // each on a line of the game, in the order of the lines.
+  for (const handrecord::PbnTag& tag : game.tags) {
+    const QList<handrecord::PbnToken> tokens = handrecord::sectionTokens(game, tag);
+    FUZZ_CHECK(tokens.isEmpty() == (tag.dataEnd == tag.end), fuzz::shown(game.source) + u" section of "_s + tag.name);
+    int line = tag.line;
+    for (const handrecord::PbnToken& token : tokens) {
+      FUZZ_CHECK(token.line >= line && token.line <= lastLine, fuzz::shown(game.source) + u" token "_s + token.text);
+      line = token.line;
+    }
+  }
   for (const handrecord::PbnProblem& problem : game.problems)
     FUZZ_CHECK(problem.line >= game.firstLine && problem.line <= lastLine,
                u"problem at line %1 outside %2..%3"_s.arg(problem.line).arg(game.firstLine).arg(lastLine));

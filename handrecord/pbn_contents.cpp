@@ -8,6 +8,7 @@
 #include "handrecord/pbn_date.h"
 #include "handrecord/pbn_deal.h"
 #include "handrecord/pbn_messages.h"
+#include "handrecord/pbn_reader.h"
 #include "handrecord/pbn_seats.h"
 
 using namespace Qt::StringLiterals;
@@ -147,7 +148,7 @@ class ContentsReader {
         for (int k = clockwiseSteps(dealer_, seat); k > 0; --k) cells << u"-"_s;
     }
     const qsizetype firstCall = cells.size();
-    for (const PbnToken& token : tag.data) {
+    for (const PbnToken& token : sectionTokens(game_, tag)) {
       if (token.quoted || !readCallToken(token.text, cells, firstCall)) {
         problem(token.line, messages::notACall(token.text));
         return;

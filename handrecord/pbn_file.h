@@ -25,8 +25,9 @@ struct PbnToken {
 Q_DECLARE_TYPEINFO(handrecord::PbnToken, Q_RELOCATABLE_TYPE);
 namespace handrecord {
 
-// A tag pair and the section of data that follows it (the calls after
-// [Auction], the cards after [Play], the rows of a table), if any.
+// A tag pair and where the section of data that follows it (the calls after
+// [Auction], the cards after [Play], the rows of a table) ends, if it has
+// one; sectionTokens reads the section.
 struct PbnTag {
   QString name;
   QString value;  // unescaped; a "#" resolved from the previous game
@@ -37,7 +38,6 @@ struct PbnTag {
   qsizetype start = 0;
   qsizetype end = 0;
   qsizetype dataEnd = 0;
-  QList<PbnToken> data;
 
   // The value unescaped as written ("#" stays "#").
   QString rawValue() const { return repeated ? QStringLiteral("#") : value; }

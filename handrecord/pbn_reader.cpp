@@ -65,10 +65,10 @@ TagValues valuesOf(const PbnGame& game) {
 class GameReader {
  public:
   GameReader(const QString& text, qsizetype begin, int firstLine, const PbnGame* previous, WordPool& pool,
-             PbnGame& game)
+             PbnGame& game, qsizetype end = -1)
       : s_(text),
         p_(text.constData()),
-        n_(text.size()),
+        n_(end < 0 ? text.size() : end),
         begin_(begin),
         i_(begin),
         line_(firstLine),
@@ -84,7 +84,20 @@ class GameReader {
 
   void read() {
     game_.tags.reserve(previous_ ? previous_->tags.size() : 24);
-    bool lineStart = true;
+    readFrom(true);
+    game_.contentEnd = i_ - begin_;
+  }
+
+  // Reads the tokens of a section, from just after its tag to the end of the
+  // reader's text: the same reading as the game's, which only marks where
+  // each section ends.
+  void readSection(QList<PbnToken>& tokens) {
+    tokens_ = &tokens;
+    readFrom(false);
+  }
+
+ private:
+  void readFrom(bool lineStart) {
     while (i_ < n_) {
       if (lineStart) {
         lineStart = false;
@@ -120,10 +133,8 @@ class GameReader {
         readToken();
       }
     }
-    game_.contentEnd = i_ - begin_;
   }
 
- private:
   void problem(int line, const QString& text) { game_.problems.append({line, text}); }
 
   void skipLine() { i_ = lineEnd(s_, i_); }
@@ -246,12 +257,10 @@ class GameReader {
     return previousValues_->value(name);
   }
 
-  void addData(PbnToken&& token) {
-    if (game_.tags.isEmpty()) return;  // nothing before the first tag carries a section
-    PbnTag& tag = game_.tags.last();
-    if (tag.data.isEmpty()) tag.data.reserve(16);
-    tag.data.append(std::move(token));
-    tag.dataEnd = i_ - begin_;
+  // A token of a section ends at i_: the section of the last tag reaches
+  // that far.
+  void sectionReaches() {
+    if (!game_.tags.isEmpty()) game_.tags.last().dataEnd = i_ - begin_;
   }
 
   void readQuotedToken() {
@@ -261,9 +270,9 @@ class GameReader {
       problem(line_, messages::brokenString());
       return skipLine();
     }
-    QString value = stringValue(i_, after, escaped, nullptr);
+    if (tokens_) tokens_->append({stringValue(i_, after, escaped, nullptr), line_, true});
     i_ = after;
-    addData({std::move(value), line_, true});
+    sectionReaches();
   }
 
   void readToken() {
@@ -275,7 +284,8 @@ class GameReader {
       ++i;
     }
     i_ = i;
-    addData({pool_.text(QStringView(p_ + start, i_ - start)), line_, false});
+    if (tokens_) tokens_->append({pool_.text(QStringView(p_ + start, i_ - start)), line_, false});
+    sectionReaches();
   }
 
   const QString& s_;
@@ -288,6 +298,7 @@ class GameReader {
   std::optional<TagValues> previousValues_;
   WordPool& pool_;
   PbnGame& game_;
+  QList<PbnToken>* tokens_ = nullptr;  // the tokens read, when a section's are wanted
   bool sawTag_ = false;
 };
 
@@ -300,6 +311,15 @@ PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previou
   WordPool pool;
   GameReader(game.source, 0, firstLine, previous, pool, game).read();
   return game;
+}
+
+QList<PbnToken> sectionTokens(const PbnGame& game, const PbnTag& tag) {
+  QList<PbnToken> tokens;
+  if (tag.dataEnd <= tag.end || tag.dataEnd > game.source.size()) return tokens;
+  PbnGame again;  // what the game's own reading found already
+  WordPool pool;
+  GameReader(game.source, tag.end, tag.line, nullptr, pool, again, tag.dataEnd).readSection(tokens);
+  return tokens;
 }
 
 PbnFile readPbnText(const QString& text, const WholeGame& whole) {

@@ -32,6 +32,10 @@ PbnFile readPbnText(const QString& text, const WholeGame& whole);
 // starts on, `previous` the game before it (for "#" values) or nullptr.
 PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previous);
 
+// The tokens of the tag's section, in order, with their lines: words, calls
+// and cards as written, strings without quotes and unescaped.
+QList<PbnToken> sectionTokens(const PbnGame& game, const PbnTag& tag);
+
 // Resolves the "#" values of the games from index `from` on again, each from
 // the game before it: needed after a game's tags have changed.
 void resolveRepeatedValues(PbnFile& file, qsizetype from);

@@ -29,7 +29,7 @@ QList<int> firstLines(const PbnFile& file) {
 QStringList dataOf(const PbnGame& game, const QString& tag) {
   QStringList tokens;
   if (const handrecord::PbnTag* t = game.tag(tag))
-    for (const handrecord::PbnToken& token : t->data) tokens << token.text;
+    for (const handrecord::PbnToken& token : handrecord::sectionTokens(game, *t)) tokens << token.text;
   return tokens;
 }
 
@@ -61,10 +61,11 @@ TEST(HandrecordPbnReader, ManyBoardsWithTableSections) {
     const handrecord::PbnTag* table = game.tag(u"OptimumResultTable"_s);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->value, u"Declarer;Denomination\\2R;Result\\2R"_s);
-    ASSERT_EQ(table->data.size(), 60);
-    EXPECT_EQ(table->data[0].text, u"N"_s);
-    EXPECT_EQ(table->data[1].text, u"NT"_s);
-    EXPECT_EQ(table->data[3].line, game.firstLine + 20);
+    const QList<handrecord::PbnToken> cells = handrecord::sectionTokens(game, *table);
+    ASSERT_EQ(cells.size(), 60);
+    EXPECT_EQ(cells[0].text, u"N"_s);
+    EXPECT_EQ(cells[1].text, u"NT"_s);
+    EXPECT_EQ(cells[3].line, game.firstLine + 20);
     EXPECT_TRUE(game.source.endsWith(u"\r\n\r\n"_s) || &game == &file.games.last());
   }
 }
@@ -90,6 +91,25 @@ TEST(HandrecordPbnReader, AuctionPlayNotesAndCommentary) {
                                 u"1:udspillet viser ES"_s}));
   EXPECT_EQ(dataOf(file.games[1], u"Auction"_s),
             (QStringList{u"1S!"_s, u"Pass"_s, u"1NT"_s, u"Pass"_s, u"2H?"_s, u"X"_s, u"=1="_s, u"AP"_s}));
+}
+
+// A section is read again from the game's text when its tokens are asked
+// for: whatever stands between its tokens is passed over as the game's own
+// reading passes over it, and every token keeps its line.
+TEST(HandrecordPbnReader, SectionTokensAreReadAsTheGameReadsThem) {
+  const QString text =
+      u"[Board \"1\"]\n[Auction \"N\"] 1C {kort\n\nklør} Pass ; rest of line\n"
+      u"% a percent line\n\"a \\\"string\\\"\" 1NT\n[ \"broken\"] ignored\n  XX\n[Play \"E\"]\nSA\n"_s;
+  const PbnFile file = handrecord::readPbnText(text);
+  ASSERT_EQ(file.games.size(), 1);
+  const PbnGame& game = file.games[0];
+  const QList<handrecord::PbnToken> expected{
+      {u"1C"_s, 2, false}, {u"Pass"_s, 4, false},  {u"a \"string\""_s, 6, true},
+      {u"1NT"_s, 6, false}, {u"XX"_s, 8, false}};
+  EXPECT_EQ(handrecord::sectionTokens(game, *game.tag(u"Auction"_s)), expected);
+  EXPECT_EQ(handrecord::sectionTokens(game, *game.tag(u"Play"_s)), (QList<handrecord::PbnToken>{{u"SA"_s, 10, false}}));
+  EXPECT_TRUE(handrecord::sectionTokens(game, *game.tag(u"Board"_s)).isEmpty());
+  EXPECT_EQ(game.problems, (QList<handrecord::PbnProblem>{{7, handrecord::messages::brokenTag()}}));
 }
 
 TEST(HandrecordPbnReader, RepeatValuesPercentLinesAndCommentary) {

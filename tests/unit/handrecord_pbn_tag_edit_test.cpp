@@ -85,7 +85,7 @@ TEST(HandrecordPbnTagEdit, EditsChangeOnlyTheirBytes) {
       ASSERT_NE(tag, nullptr);
       EXPECT_EQ(tag->value, setting.value);
       if (!setting.section.isEmpty()) {
-        EXPECT_EQ(tag->data.size(), 3 * setting.section.size());
+        EXPECT_EQ(handrecord::sectionTokens(file.games[row.game], *tag).size(), 3 * setting.section.size());
       }
     }
     EXPECT_TRUE(file.games[row.game].problems.isEmpty());
@@ -125,8 +125,10 @@ TEST(HandrecordPbnTagEdit, DoubleDummyTagsOnARealFile) {
     }
   }
   EXPECT_EQ(reread.games[2].tagValue(u"OptimumScore"_s), u"NS -140"_s);
-  EXPECT_EQ(reread.games[2].tag(u"OptimumResultTable"_s)->data.size(), 60);
-  EXPECT_EQ(reread.games[2].tag(u"OptimumResultTable"_s)->data[2].text, u"7"_s);
+  const QList<handrecord::PbnToken> cells =
+      handrecord::sectionTokens(reread.games[2], *reread.games[2].tag(u"OptimumResultTable"_s));
+  EXPECT_EQ(cells.size(), 60);
+  EXPECT_EQ(cells[2].text, u"7"_s);
 }
 
 TEST(HandrecordPbnTagEdit, RepeatValuesFollowTheEdit) {
