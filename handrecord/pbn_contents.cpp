@@ -43,18 +43,18 @@ class ContentsReader {
     c.northSouth = pairText(game_.tagValue(u"North"_s), game_.tagValue(u"South"_s));
     c.eastWest = pairText(game_.tagValue(u"East"_s), game_.tagValue(u"West"_s));
     readDate();
-    readDealerZone();
-    readDeal();
+    readDealerZone(game_.tag(u"Dealer"_s), game_.tag(u"Vulnerable"_s));
+    readDeal(game_.tag(u"Deal"_s));
     readAuction();
     if (result_.problem)
       result_.message = messages::gameProblem(c.board, result_.problem->line, result_.problem->text);
     return result_;
   }
 
-  PbnContents summary() {
-    result_.contents.board = knownText(game_.tagValue(u"Board"_s));
-    readDealerZone();
-    readDeal();
+  PbnContents summary(const SummaryTags& tags) {
+    if (tags.board) result_.contents.board = knownText(tags.board->value);
+    readDealerZone(tags.dealer, tags.vulnerable);
+    readDeal(tags.deal);
     return result_;
   }
 
@@ -83,9 +83,7 @@ class ContentsReader {
     }
   }
 
-  void readDealerZone() {
-    const PbnTag* dealerTag = game_.tag(u"Dealer"_s);
-    const PbnTag* zoneTag = game_.tag(u"Vulnerable"_s);
+  void readDealerZone(const PbnTag* dealerTag, const PbnTag* zoneTag) {
     QString dealer, zone;
     if (dealerTag && !isUnknown(dealerTag->value)) {
       dealer_ = playerOfPbnSeat(dealerTag->value);
@@ -108,8 +106,7 @@ class ContentsReader {
     if (!dealer.isEmpty()) result_.contents.dealerZone = dealer + u'/' + zone;
   }
 
-  void readDeal() {
-    const PbnTag* tag = game_.tag(u"Deal"_s);
+  void readDeal(const PbnTag* tag) {
     if (!tag) {
       problem(game_.firstLine, messages::noDeal());
       return;
@@ -241,6 +238,13 @@ class ContentsReader {
 
 PbnContents gameContents(const PbnGame& game) { return ContentsReader(game).read(); }
 
-PbnContents gameSummary(const PbnGame& game) { return ContentsReader(game).summary(); }
+SummaryTags summaryTagsOf(const PbnGame& game) {
+  const auto found = game.firstTags(std::array<QStringView, 4>{u"Board", u"Dealer", u"Vulnerable", u"Deal"});
+  return {found[0], found[1], found[2], found[3]};
+}
+
+PbnContents gameSummary(const PbnGame& game) { return gameSummary(game, summaryTagsOf(game)); }
+
+PbnContents gameSummary(const PbnGame& game, const SummaryTags& tags) { return ContentsReader(game).summary(tags); }
 
 }  // namespace handrecord

@@ -2,6 +2,9 @@
 // A PBN file as read: the lines before the first game, then the games, each
 // with the exact text it was read from and what that text holds.
 
+#include <array>
+#include <cstddef>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,6 +96,24 @@ struct PbnGame {
   QString tagValue(const QString& name) const;
   // The same as a view into the tag, valid while the game is unchanged.
   QStringView tagView(const QString& name) const;
+
+  // The first tag of each name, found in one pass over the tags: what a
+  // reader that wants several tags of every game asks for.
+  template <std::size_t N>
+  std::array<const PbnTag*, N> firstTags(const std::array<QStringView, N>& names) const {
+    std::array<const PbnTag*, N> found{};
+    std::size_t missing = N;
+    for (const PbnTag& t : tags) {
+      for (std::size_t i = 0; i < N; ++i) {
+        if (!found[i] && t.name.size() == names[i].size() && t.name == names[i]) {
+          found[i] = &t;
+          if (--missing == 0) return found;
+          break;
+        }
+      }
+    }
+    return found;
+  }
 
   friend bool operator==(const PbnGame&, const PbnGame&) = default;
 };

@@ -1,6 +1,6 @@
 #include "handrecord/pbn_reader.h"
 
-#include <cstring>
+#include <array>
 #include <optional>
 
 #include <QHash>
@@ -36,16 +36,36 @@ QString commonTagName(QStringView name) {
   return name.toString();
 }
 
-// A letter, digit or '_' of ASCII: what a tag name is made of.
-inline bool isNameCharacter(char16_t c) {
-  const char16_t folded = c | 0x20;
-  return (c >= u'0' && c <= u'9') || (folded >= u'a' && folded <= u'z') || c == u'_';
-}
+// What each ASCII character can be in a game's text, by table: the reading
+// looks at every character, and most of them are letters of names and words.
+enum CharacterKind : quint8 {
+  NameCharacter = 1,  // a letter, digit or '_': what a tag name is made of
+  EndsToken = 2,      // a control character or blank, '[', '{', ';' or '"'
+};
 
-// Whether the string holds exactly the text.
+constexpr std::array<quint8, 128> characterKinds = [] {
+  std::array<quint8, 128> kinds{};
+  for (int c = 0; c < 128; ++c) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter || (c >= '0' && c <= '9') || c == '_') kinds[c] |= NameCharacter;
+    if (c <= ' ' || c == '[' || c == '{' || c == ';' || c == '"') kinds[c] |= EndsToken;
+  }
+  return kinds;
+}();
+
+inline bool isNameCharacter(char16_t c) { return c < 128 && (characterKinds[c] & NameCharacter); }
+inline bool endsToken(char16_t c) { return c < 128 && (characterKinds[c] & EndsToken); }
+
+// Whether the string holds exactly the text. Names and most values are a
+// few characters long: a loop beats a call.
 inline bool sameText(const QString& string, QStringView text) {
-  return string.size() == text.size() &&
-         std::memcmp(string.constData(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0;
+  const qsizetype size = text.size();
+  if (string.size() != size) return false;
+  const char16_t* a = reinterpret_cast<const char16_t*>(string.constData());
+  const char16_t* b = text.utf16();
+  for (qsizetype i = 0; i < size; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 // The value of the first tag of each name.
@@ -209,7 +229,7 @@ class GameReader {
   QString stringValue(qsizetype at, qsizetype after, bool escaped, const PbnTag* hint) {
     const QStringView quoted(p_ + at + 1, after - at - 2);
     if (escaped) return unescapePbn(quoted);
-    if (hint && !hint->repeated && sameText(hint->value, quoted)) return hint->value;
+    if (hint && !hint->repeated && sameText(hint->value, quoted)) return WordPool::held(hint->value);
     return pool_.text(quoted);
   }
 
@@ -278,11 +298,7 @@ class GameReader {
   void readToken() {
     const qsizetype start = i_;
     qsizetype i = start;
-    while (i < n_) {
-      const QChar c = p_[i];
-      if (c.unicode() <= u' ' || c == u'[' || c == u'{' || c == u';' || c == u'"') break;
-      ++i;
-    }
+    while (i < n_ && !endsToken(p_[i].unicode())) ++i;
     i_ = i;
     if (tokens_) tokens_->append({pool_.text(QStringView(p_ + start, i_ - start)), line_, false});
     sectionReaches();

@@ -154,9 +154,20 @@ QString danishPar(const QString& optimumScore, const QString& parContract) {
   return par;
 }
 
-QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameSummary(game)); }
+namespace {
 
-QString pbnRowText(const PbnGame& game, const PbnContents& read) {
+// The tags a row reads beyond the summary's.
+struct RowTags {
+  const PbnTag* contract = nullptr;
+  const PbnTag* declarer = nullptr;
+  const PbnTag* result = nullptr;
+  const PbnTag* optimumScore = nullptr;
+  const PbnTag* parContract = nullptr;
+};
+
+QStringView valueOf(const PbnTag* tag) { return tag ? QStringView(tag->value) : QStringView(); }
+
+QString rowText(const PbnContents& read, const RowTags& tags) {
   const deal::GameContents& c = read.contents;
   QString row;
   row.reserve(96);
@@ -168,13 +179,13 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   }
   const qsizetype beforeContract = row.size();
   row += u", ";
-  const Contract contract = appendDanishContract(row, game.tagView(u"Contract"_s));
+  const Contract contract = appendDanishContract(row, valueOf(tags.contract));
   if (contract == Contract::Unreadable) {
     row.truncate(beforeContract);
   } else if (contract == Contract::Bid) {
-    const QString declarer = danishSide(game.tagView(u"Declarer"_s));
+    const QString declarer = danishSide(valueOf(tags.declarer));
     if (!declarer.isEmpty()) messages::appendRowDeclarer(row, declarer);
-    const QStringView result = game.tagView(u"Result"_s).trimmed();
+    const QStringView result = valueOf(tags.result).trimmed();
     if (!isUnknown(result)) {
       row += u", ";
       messages::appendRowTricks(row, result);
@@ -184,13 +195,28 @@ QString pbnRowText(const PbnGame& game, const PbnContents& read) {
   row += u", ";
   row += messages::rowPar();
   row += u' ';
-  if (!appendDanishPar(row, game.tagView(u"OptimumScore"_s), game.tagView(u"ParContract"_s)))
-    row.truncate(beforePar);
+  if (!appendDanishPar(row, valueOf(tags.optimumScore), valueOf(tags.parContract))) row.truncate(beforePar);
   if (read.problem) {
     row += u", ";
     row += read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line);
   }
   return row;
+}
+
+}  // namespace
+
+QString pbnRowText(const PbnGame& game) {
+  // One pass over the tags finds all the row reads.
+  const auto found = game.firstTags(std::array<QStringView, 9>{u"Board", u"Dealer", u"Vulnerable", u"Deal",
+                                                                u"Contract", u"Declarer", u"Result",
+                                                                u"OptimumScore", u"ParContract"});
+  const SummaryTags summary{found[0], found[1], found[2], found[3]};
+  return rowText(gameSummary(game, summary), {found[4], found[5], found[6], found[7], found[8]});
+}
+
+QString pbnRowText(const PbnGame& game, const PbnContents& read) {
+  return rowText(read, {game.tag(u"Contract"_s), game.tag(u"Declarer"_s), game.tag(u"Result"_s),
+                        game.tag(u"OptimumScore"_s), game.tag(u"ParContract"_s)});
 }
 
 }  // namespace handrecord

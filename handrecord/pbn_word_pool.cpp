@@ -1,5 +1,11 @@
 #include "handrecord/pbn_word_pool.h"
 
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include <QMutex>
+#include <QSet>
 #include <QStringList>
 
 namespace handrecord {
@@ -74,7 +80,54 @@ class Vocabulary {
   std::array<Entry, VocabularySlots> entries_;
 };
 
+// The values held for the program's life. Their characters are kept in
+// blocks that never move or go away; the strings point into them.
+class HeldValues {
+ public:
+  QString held(const QString& value) {
+    if (full_.load(std::memory_order_relaxed)) return value;
+    const QMutexLocker lock(&mutex_);
+    if (const auto it = values_.constFind(value); it != values_.cend()) return *it;
+    if (used_ + value.size() > Capacity) {
+      full_.store(true, std::memory_order_relaxed);
+      return value;
+    }
+    if (value.size() > blockLeft_) {
+      const qsizetype size = qMax(BlockSize, value.size());
+      blocks_.push_back(std::make_unique<QChar[]>(size_t(size)));
+      next_ = blocks_.back().get();
+      blockLeft_ = size;
+    }
+    QChar* const at = next_;
+    std::copy(value.cbegin(), value.cend(), at);
+    next_ += value.size();
+    blockLeft_ -= value.size();
+    used_ += value.size();
+    const QString kept = QString::fromRawData(at, value.size());
+    values_.insert(kept);
+    return kept;
+  }
+
+ private:
+  static constexpr qsizetype Capacity = 1 << 20;  // characters
+  static constexpr qsizetype BlockSize = 1 << 14;
+
+  QMutex mutex_;
+  std::atomic<bool> full_{false};
+  QSet<QString> values_;
+  std::vector<std::unique_ptr<QChar[]>> blocks_;
+  QChar* next_ = nullptr;  // where the next value's characters go
+  qsizetype blockLeft_ = 0;
+  qsizetype used_ = 0;
+};
+
 }  // namespace
+
+QString WordPool::held(const QString& value) {
+  if (!value.data_ptr().isMutable()) return value;  // held, or a literal
+  static HeldValues* const values = new HeldValues;  // kept to the end, as are the strings it hands out
+  return values->held(value);
+}
 
 WordPool::WordPool() = default;
 

@@ -21,6 +21,12 @@ class WordPool {
   // Texts of more than four characters are not pooled.
   QString text(QStringView word);
 
+  // The value as a string that is copied without counting references: one
+  // held for the program's life, as the values a file repeats from game to
+  // game (its event, site, date and players) are; the value itself when it
+  // is held already or the store is full (2^20 characters).
+  static QString held(const QString& value);
+
  private:
   struct Slot {
     quint64 key = 0;

@@ -42,4 +42,29 @@ TEST(HandrecordWordPool, ARepeatedWordSharesItsString) {
   EXPECT_EQ(handrecord::WordPool().text(u"Pass").constData(), call.constData());  // one vocabulary for all
 }
 
+// A held value spells the value, is one string for every holding of it and
+// needs no reference count; a literal stays as it is.
+TEST(HandrecordWordPool, HeldValuesAreKeptOnceForTheProgramsLife) {
+  const QString event = u"DM for klubhold, 2. runde"_s + QString::number(7);
+  const QString held = handrecord::WordPool::held(event);
+  EXPECT_EQ(held, event);
+  EXPECT_FALSE(held.data_ptr().isMutable());
+  EXPECT_EQ(handrecord::WordPool::held(QString(event.constData(), event.size())).constData(), held.constData());
+  EXPECT_EQ(handrecord::WordPool::held(held).constData(), held.constData());
+  const QString literal = u"Klubturnering"_s;
+  EXPECT_EQ(handrecord::WordPool::held(literal).constData(), literal.constData());
+  EXPECT_EQ(handrecord::WordPool::held(QString()), QString());
+}
+
+// Once a million characters are held, a value comes back as itself: still
+// the right text, now with its reference count.
+TEST(HandrecordWordPool, AFullStoreHandsBackTheValueItself) {
+  const QString block(1000, u'x');
+  for (int i = 0; i < 1100; ++i) handrecord::WordPool::held(block + QString::number(i));
+  const QString late = u"Sommerbridge i Aarhus"_s + QString::number(2027);
+  const QString held = handrecord::WordPool::held(late);
+  EXPECT_EQ(held, late);
+  EXPECT_TRUE(held.isSharedWith(late));
+}
+
 }  // namespace
