@@ -230,7 +230,7 @@ class GameReader {
     const QStringView quoted(p_ + at + 1, after - at - 2);
     if (escaped) return unescapePbn(quoted);
     if (hint && !hint->repeated && sameText(hint->value, quoted)) return WordPool::held(hint->value);
-    return pool_.text(quoted);
+    return hint ? WordPool::word(quoted) : pool_.text(quoted);
   }
 
   // A tag pair is read into its place in the list, and taken out again when

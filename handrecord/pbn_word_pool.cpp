@@ -121,6 +121,11 @@ class HeldValues {
   qsizetype used_ = 0;
 };
 
+const Vocabulary& vocabulary() {
+  static const Vocabulary words;
+  return words;
+}
+
 }  // namespace
 
 QString WordPool::held(const QString& value) {
@@ -131,11 +136,16 @@ QString WordPool::held(const QString& value) {
 
 WordPool::WordPool() = default;
 
+QString WordPool::word(QStringView text) {
+  if (text.isEmpty() || text.size() > 4) return text.toString();
+  if (QString known = vocabulary().find(keyOf(text), text.size()); !known.isNull()) return known;
+  return text.toString();
+}
+
 QString WordPool::text(QStringView word) {
   if (word.isEmpty() || word.size() > 4) return word.toString();
-  static const Vocabulary vocabulary;
   const quint64 key = keyOf(word);
-  if (QString known = vocabulary.find(key, word.size()); !known.isNull()) return known;
+  if (QString known = vocabulary().find(key, word.size()); !known.isNull()) return known;
   // Other words take a slot chosen by their spelling and overwritten by the
   // next word that falls in it, so the pool never grows. The slots are made
   // at the first such word.

@@ -21,6 +21,11 @@ class WordPool {
   // Texts of more than four characters are not pooled.
   QString text(QStringView word);
 
+  // The vocabulary's string for a word of hand records, else a string of
+  // its own: for texts that seldom repeat away from their place, as tag
+  // values (which share with the game before where they repeat).
+  static QString word(QStringView text);
+
   // The value as a string that is copied without counting references: one
   // held for the program's life, as the values a file repeats from game to
   // game (its event, site, date and players) are; the value itself when it
