@@ -9,17 +9,6 @@ namespace {
 // The strain letters of PBN, clubs to no trump, beside the memo's forms.
 constexpr char pbnStrains[5][3] = {"C", "D", "H", "S", "NT"};
 
-QString memoStrain(int strain) {
-  return strain == 4 ? QStringLiteral("UT") : QString(deal::suitSymbol(strain + 1));
-}
-
-// The strain 0..4 (clubs .. no trump) of a PBN strain text, any case; -1 for none.
-int pbnStrainIndex(const QString& text) {
-  for (int s = 0; s < 5; ++s)
-    if (text.compare(QLatin1StringView(pbnStrains[s]), Qt::CaseInsensitive) == 0) return s;
-  return -1;
-}
-
 // The strain 0..4 of a memo strain: a suit symbol, "UT" in any case, or the
 // PBN letter; -1 for none.
 int memoStrainIndex(const QString& text) {
@@ -39,6 +28,25 @@ int levelOf(const QString& call) {
 
 }  // namespace
 
+int pbnStrainIndex(QStringView text) {
+  // Letters compared case-folded, as a comparison in any case does.
+  if (text.size() == 2) return text[0].toCaseFolded() == u'n' && text[1].toCaseFolded() == u't' ? 4 : -1;
+  if (text.size() != 1) return -1;
+  switch (text[0].toCaseFolded().unicode()) {
+    case u'c': return 0;
+    case u'd': return 1;
+    case u'h': return 2;
+    case u's': return 3;
+    default: return -1;
+  }
+}
+
+void appendMemoBid(QString& out, int level, int strain) {
+  out += QChar(u'0' + level);
+  if (strain == 4) out += u"UT";
+  else out += deal::suitSymbol(strain + 1);
+}
+
 QString memoCall(const QString& pbnCall) {
   const QString call = pbnCall.trimmed();
   if (call.compare(u"Pass", Qt::CaseInsensitive) == 0) return QStringLiteral("pas");
@@ -47,7 +55,9 @@ QString memoCall(const QString& pbnCall) {
   const int level = levelOf(call);
   const int strain = level ? pbnStrainIndex(call.mid(1)) : -1;
   if (strain < 0) return {};
-  return QString::number(level) + memoStrain(strain);
+  QString bid;
+  appendMemoBid(bid, level, strain);
+  return bid;
 }
 
 QString pbnCall(const QString& memoCall) {

@@ -12,6 +12,14 @@ namespace handrecord {
 // any case; "" when the text is no call.
 QString memoCall(const QString& pbnCall);
 
+// The strain 0..4 (clubs .. no trump) of a PBN strain "C", "D", "H", "S",
+// "NT" in any case; -1 for anything else.
+int pbnStrainIndex(QStringView text);
+
+// Appends a bid in the memo's form: level 1..7 and strain 0..4 (clubs .. no
+// trump) give "1♣" .. "7UT".
+void appendMemoBid(QString& out, int level, int strain);
+
 // The inverse ("pas"/"P"/"PAS"->"Pass", "D"->"X", "RD"->"XX", "1♣"->"1C", "1UT"->"1NT");
 // "" when the text is no call.
 QString pbnCall(const QString& memoCall);

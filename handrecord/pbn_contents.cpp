@@ -51,10 +51,12 @@ class ContentsReader {
     return result_;
   }
 
-  PbnContents summary(const SummaryTags& tags) {
-    if (tags.board) result_.contents.board = knownText(tags.board->value);
-    readDealerZone(tags.dealer, tags.vulnerable);
-    readDeal(tags.deal);
+  PbnContents summary() {
+    const auto [board, dealer, zone, deal] =
+        game_.firstTags(std::array<QStringView, 4>{u"Board", u"Dealer", u"Vulnerable", u"Deal"});
+    if (board) result_.contents.board = knownText(board->value);
+    readDealerZone(dealer, zone);
+    readDeal(deal);
     return result_;
   }
 
@@ -238,13 +240,6 @@ class ContentsReader {
 
 PbnContents gameContents(const PbnGame& game) { return ContentsReader(game).read(); }
 
-SummaryTags summaryTagsOf(const PbnGame& game) {
-  const auto found = game.firstTags(std::array<QStringView, 4>{u"Board", u"Dealer", u"Vulnerable", u"Deal"});
-  return {found[0], found[1], found[2], found[3]};
-}
-
-PbnContents gameSummary(const PbnGame& game) { return gameSummary(game, summaryTagsOf(game)); }
-
-PbnContents gameSummary(const PbnGame& game, const SummaryTags& tags) { return ContentsReader(game).summary(tags); }
+PbnContents gameSummary(const PbnGame& game) { return ContentsReader(game).summary(); }
 
 }  // namespace handrecord

@@ -47,15 +47,4 @@ PbnContents gameContents(const PbnGame& game);
 // dealer's and the vulnerability's (the auction, date and names are not read).
 PbnContents gameSummary(const PbnGame& game);
 
-// The tags a summary reads, found beforehand (nullptr for a tag the game
-// has not).
-struct SummaryTags {
-  const PbnTag* board = nullptr;
-  const PbnTag* dealer = nullptr;
-  const PbnTag* vulnerable = nullptr;
-  const PbnTag* deal = nullptr;
-};
-SummaryTags summaryTagsOf(const PbnGame& game);
-PbnContents gameSummary(const PbnGame& game, const SummaryTags& tags);
-
 }  // namespace handrecord

@@ -98,18 +98,21 @@ struct PbnGame {
   QStringView tagView(const QString& name) const;
 
   // The first tag of each name, found in one pass over the tags: what a
-  // reader that wants several tags of every game asks for.
+  // reader that wants several tags of every game asks for. Names are compared
+  // at their size and first letter before the whole name.
   template <std::size_t N>
   std::array<const PbnTag*, N> firstTags(const std::array<QStringView, N>& names) const {
     std::array<const PbnTag*, N> found{};
     std::size_t missing = N;
     for (const PbnTag& t : tags) {
       for (std::size_t i = 0; i < N; ++i) {
-        if (!found[i] && t.name.size() == names[i].size() && t.name == names[i]) {
-          found[i] = &t;
-          if (--missing == 0) return found;
-          break;
-        }
+        const QStringView name = names[i];
+        if (found[i] || t.name.size() != name.size()) continue;
+        if (!name.isEmpty() && t.name.front() != name.front()) continue;
+        if (t.name != name) continue;
+        found[i] = &t;
+        if (--missing == 0) return found;
+        break;
       }
     }
     return found;

@@ -410,13 +410,7 @@ QString pbnFileText(const PbnFile& file) {
 QByteArray pbnFileBytes(const PbnFile& file) { return encodePbnText(pbnFileText(file), file.format); }
 
 const PbnTag* PbnGame::tag(const QString& name) const {
-  // Names are compared at their size and first letter before the whole name:
-  // a list of rows looks up several tags of every game.
-  const qsizetype size = name.size();
-  const QChar first = size ? name.front() : QChar();
-  for (const PbnTag& t : tags)
-    if (t.name.size() == size && (size == 0 || t.name.front() == first) && t.name == name) return &t;
-  return nullptr;
+  return firstTags(std::array<QStringView, 1>{name})[0];
 }
 
 QStringView PbnGame::tagView(const QString& name) const {

@@ -1,6 +1,6 @@
 #include "handrecord/pbn_row.h"
 
-#include "deal/numbering.h"
+#include "handrecord/auction_calls.h"
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_seats.h"
 
@@ -18,9 +18,9 @@ bool isUnknown(QStringView value) {
 // The length of a bid at the start of a text ("4S", "3NT", any case); 0 for none.
 qsizetype bidLength(QStringView text) {
   if (text.size() < 2 || text[0] < u'1' || text[0] > u'7') return 0;
-  if (text.sliced(1).startsWith(u"NT", Qt::CaseInsensitive)) return 3;
-  const char16_t strain = text[1].toUpper().unicode();
-  return strain == u'C' || strain == u'D' || strain == u'H' || strain == u'S' ? 2 : 0;
+  if (text.size() >= 3 && pbnStrainIndex(text.sliced(1, 2)) == 4) return 3;
+  const int strain = pbnStrainIndex(text.sliced(1, 1));
+  return strain >= 0 && strain < 4 ? 2 : 0;
 }
 
 // The doubling after a bid: "", "X" or "XX" (any case), and its length.
@@ -32,17 +32,7 @@ qsizetype doublingLength(QStringView text) {
 
 // Appends a bid of bidLength's form as the auction shows it: "4♠", "3UT".
 void appendBid(QString& out, QStringView bid) {
-  out += bid[0];
-  if (bid.size() == 3) {
-    out += u"UT";
-    return;
-  }
-  switch (bid[1].toUpper().unicode()) {
-    case u'C': out += deal::suitSymbol(deal::Clubs); break;
-    case u'D': out += deal::suitSymbol(deal::Diamonds); break;
-    case u'H': out += deal::suitSymbol(deal::Hearts); break;
-    default: out += deal::suitSymbol(deal::Spades); break;
-  }
+  appendMemoBid(out, bid[0].unicode() - u'0', pbnStrainIndex(bid.sliced(1)));
 }
 
 // Appends the doubling of a contract in capitals.
@@ -205,18 +195,12 @@ QString rowText(const PbnContents& read, const RowTags& tags) {
 
 }  // namespace
 
-QString pbnRowText(const PbnGame& game) {
-  // One pass over the tags finds all the row reads.
-  const auto found = game.firstTags(std::array<QStringView, 9>{u"Board", u"Dealer", u"Vulnerable", u"Deal",
-                                                                u"Contract", u"Declarer", u"Result",
-                                                                u"OptimumScore", u"ParContract"});
-  const SummaryTags summary{found[0], found[1], found[2], found[3]};
-  return rowText(gameSummary(game, summary), {found[4], found[5], found[6], found[7], found[8]});
-}
+QString pbnRowText(const PbnGame& game) { return pbnRowText(game, gameSummary(game)); }
 
 QString pbnRowText(const PbnGame& game, const PbnContents& read) {
-  return rowText(read, {game.tag(u"Contract"_s), game.tag(u"Declarer"_s), game.tag(u"Result"_s),
-                        game.tag(u"OptimumScore"_s), game.tag(u"ParContract"_s)});
+  const auto found = game.firstTags(
+      std::array<QStringView, 5>{u"Contract", u"Declarer", u"Result", u"OptimumScore", u"ParContract"});
+  return rowText(read, {found[0], found[1], found[2], found[3], found[4]});
 }
 
 }  // namespace handrecord

@@ -121,9 +121,11 @@ class HeldValues {
   qsizetype used_ = 0;
 };
 
-const Vocabulary& vocabulary() {
-  static const Vocabulary words;
-  return words;
+// The vocabulary's string of the word; a null string for a word not in it.
+QString vocabularyWord(QStringView word) {
+  static const Vocabulary vocabulary;
+  if (word.isEmpty() || word.size() > 4) return {};
+  return vocabulary.find(keyOf(word), word.size());
 }
 
 }  // namespace
@@ -137,19 +139,18 @@ QString WordPool::held(const QString& value) {
 WordPool::WordPool() = default;
 
 QString WordPool::word(QStringView text) {
-  if (text.isEmpty() || text.size() > 4) return text.toString();
-  if (QString known = vocabulary().find(keyOf(text), text.size()); !known.isNull()) return known;
-  return text.toString();
+  const QString known = vocabularyWord(text);
+  return known.isNull() ? text.toString() : known;
 }
 
 QString WordPool::text(QStringView word) {
+  if (QString known = vocabularyWord(word); !known.isNull()) return known;
   if (word.isEmpty() || word.size() > 4) return word.toString();
-  const quint64 key = keyOf(word);
-  if (QString known = vocabulary().find(key, word.size()); !known.isNull()) return known;
   // Other words take a slot chosen by their spelling and overwritten by the
   // next word that falls in it, so the pool never grows. The slots are made
   // at the first such word.
   if (!slots_) slots_ = std::make_unique<std::array<Slot, Slots>>();
+  const quint64 key = keyOf(word);
   Slot& slot = (*slots_)[slotOf(key, word.size(), Slots)];
   if (slot.size != word.size() || slot.key != key) {
     slot.key = key;

@@ -41,6 +41,13 @@ QChar folded(QChar c) {
   return c.toCaseFolded();
 }
 
+bool isFoldedWord(QStringView text, QStringView word) {
+  if (text.size() != word.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (folded(text[i]) != word[i]) return false;
+  return true;
+}
+
 int rankOfLetter(QChar c, RankLanguage language) {
   if (c.unicode() >= 128) return 0;
   return (language == RankLanguage::English ? englishRanks : danishRanks)[c.unicode()];
@@ -95,12 +102,9 @@ struct WordEntry {
 int lookUp(const QList<WordEntry>& table, QStringView word) {
   // The table's words are case-folded; most words differ at the first letter.
   const QChar first = word.isEmpty() ? QChar() : folded(word.at(0));
-  for (const WordEntry& entry : table) {
-    if (entry.word.size() != word.size() || entry.word.at(0) != first) continue;
-    bool same = true;
-    for (qsizetype i = 1; same && i < word.size(); ++i) same = folded(word.at(i)) == entry.word.at(i);
-    if (same) return entry.value;
-  }
+  for (const WordEntry& entry : table)
+    if (entry.word.size() == word.size() && entry.word.at(0) == first && isFoldedWord(word, entry.word))
+      return entry.value;
   return 0;
 }
 

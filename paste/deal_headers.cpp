@@ -88,10 +88,7 @@ enum Needs : unsigned {
 
 // Whether the word (lower case) stands in the line at `at`, any case.
 bool wordAt(QStringView line, qsizetype at, QStringView word) {
-  if (at + word.size() > line.size()) return false;
-  for (qsizetype k = 0; k < word.size(); ++k)
-    if (folded(line[at + k]) != word[k]) return false;
-  return true;
+  return at + word.size() <= line.size() && isFoldedWord(line.sliced(at, word.size()), word);
 }
 
 unsigned neededPatterns(QStringView line) {

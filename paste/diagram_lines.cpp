@@ -17,9 +17,8 @@ bool isLeadWord(QStringView word) {
 void splitAfterColon(QList<LineWord>& words) {
   for (qsizetype i = 0; i < words.size(); ++i) {
     const QStringView text = words.at(i).text;
-    qsizetype colon = 0;
-    while (colon < text.size() && text[colon] != u':') ++colon;
-    if (colon == 0 || colon + 1 >= text.size()) continue;
+    const qsizetype colon = text.indexOf(u':');
+    if (colon <= 0 || colon + 1 >= text.size()) continue;
     if (!isLeadWord(text.left(colon))) continue;
     LineWord rest{text.mid(colon + 1), words.at(i).column + int(colon) + 1, false};
     words[i].text = text.left(colon + 1);
@@ -29,9 +28,7 @@ void splitAfterColon(QList<LineWord>& words) {
 
 // Ranks per suit of a dotted hand "AKQ4.J2.T98.7654" (a void empty or dashes).
 std::optional<std::array<Ranks, 4>> dottedHand(QStringView word, RankLanguage language) {
-  int dots = 0;
-  for (const QChar c : word) dots += c == u'.';
-  if (dots != 3) return std::nullopt;
+  if (word.count(u'.') != 3) return std::nullopt;
   std::array<Ranks, 4> suits;
   int row = 0;
   bool read = true;

@@ -197,20 +197,16 @@ TEST(HandrecordPbnReader, ProblemsBelongToTheirGameWithTheirLine) {
   }
 }
 
-// Several tags looked up in one pass find what one lookup each finds: the
-// first tag of a name, nothing for a name the game has not.
+// Several tags looked up in one pass: the first tag of each name, nothing
+// for a name the game has not, nor for a prefix of a name it has.
 TEST(HandrecordPbnReader, FirstTagsOfSeveralNames) {
   const PbnFile file = handrecord::readPbnText(
       u"[Note \"1:a\"]\n[Board \"3\"]\n[Note \"2:b\"]\n[Boards \"x\"]\n[Deal \"N:- - - -\"]\n"_s);
   ASSERT_EQ(file.games.size(), 1);
-  const PbnGame& game = file.games[0];
-  const auto found = game.firstTags(std::array<QStringView, 5>{u"Note", u"Board", u"Play", u"Deal", u"Boar"});
-  for (const auto& [index, name] : {std::pair{0, u"Note"_s}, {1, u"Board"_s}, {2, u"Play"_s}, {3, u"Deal"_s},
-                                    {4, u"Boar"_s}})
-    EXPECT_EQ(found[index], game.tag(name)) << name.toStdString();
-  EXPECT_EQ(found[0]->value, u"1:a"_s);
-  EXPECT_EQ(found[2], nullptr);
-  EXPECT_EQ(found[4], nullptr);
+  const QList<handrecord::PbnTag>& tags = file.games[0].tags;
+  const auto found =
+      file.games[0].firstTags(std::array<QStringView, 5>{u"Note", u"Board", u"Play", u"Deal", u"Boar"});
+  EXPECT_EQ(found, (std::array<const handrecord::PbnTag*, 5>{&tags[0], &tags[1], nullptr, &tags[4], nullptr}));
 }
 
 TEST(HandrecordPbnReader, TagValuesAndTheirEscapes) {

@@ -56,7 +56,7 @@ TEST(HandrecordWordPool, HeldValuesAreKeptOnceForTheProgramsLife) {
   EXPECT_EQ(handrecord::WordPool::held(QString()), QString());
 }
 
-// Once a million characters are held, a value comes back as itself: still
+// Once 2^20 characters are held, a value comes back as itself: still
 // the right text, now with its reference count.
 TEST(HandrecordWordPool, AFullStoreHandsBackTheValueItself) {
   const QString block(1000, u'x');
