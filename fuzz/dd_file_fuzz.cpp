@@ -66,7 +66,7 @@ bool dealUnreadable(const handrecord::PbnGame& game) {
 
 void checkTags(const handrecord::PbnGame& game, const deal::DealTable& deal) {
   const analysis::TrickTable table = standInTable(deal);
-  const QString where = fuzz::shown(game.source);
+  const QString where = fuzz::shown(game.source.toString());
   FUZZ_CHECK(game.tagValue(u"DoubleDummyTricks"_s) == analysis::doubleDummyTricksValue(table), where);
   FUZZ_CHECK(game.tagValue(u"OptimumResultTable"_s) == analysis::optimumResultTableValue(), where);
   const handrecord::PbnTag* rows = game.tag(u"OptimumResultTable"_s);
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const deal::DealTable deal = handrecord::gameContents(was).contents.deal;
     const bool analysable = !dealUnreadable(was) && analysis::isCompleteDeal(deal);
     if (!analysable || now.source == was.source) {
-      FUZZ_CHECK(now.source == was.source, fuzz::shown(was.source));
+      FUZZ_CHECK(now.source == was.source, fuzz::shown(was.source.toString()));
       continue;
     }
     checkTags(now, deal);

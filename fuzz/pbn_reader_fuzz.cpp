@@ -50,32 +50,32 @@ int linesIn(const QString& text) {
 
 void checkGameShape(const PbnFile& file, qsizetype g) {
   const PbnGame& game = file.games[g];
-  const PbnGame reread = handrecord::readPbnGame(game.source, game.firstLine, g > 0 ? &file.games[g - 1] : nullptr);
-  FUZZ_CHECK(reread == game, fuzz::shown(game.source) + u" reads differently on its own"_s);
+  const PbnGame reread = handrecord::readPbnGame(game.source.toString(), game.firstLine, g > 0 ? &file.games[g - 1] : nullptr);
+  FUZZ_CHECK(reread == game, fuzz::shown(game.source.toString()) + u" reads differently on its own"_s);
   qsizetype last = -1;
   for (const handrecord::PbnTag& tag : game.tags) {
-    const QString text = game.source.sliced(tag.start, tag.end - tag.start);
+    const QString text = game.source.view().sliced(tag.start, tag.end - tag.start).toString();
     FUZZ_CHECK(tag.start > last && text.startsWith(u'[') && text.endsWith(u']') && text.contains(tag.name),
                fuzz::shown(text) + u" is not the tag "_s + tag.name);
-    FUZZ_CHECK(tag.dataEnd >= tag.end && tag.dataEnd <= game.contentEnd, fuzz::shown(game.source));
+    FUZZ_CHECK(tag.dataEnd >= tag.end && tag.dataEnd <= game.contentEnd, fuzz::shown(game.source.toString()));
     last = tag.start;
   }
-  const int lastLine = game.firstLine + linesIn(game.source) - 1;
+  const int lastLine = game.firstLine + linesIn(game.source.toString()) - 1;
   // A section read again has a token exactly when the game's reading saw one,
   // each on a line of the game, in the order of the lines.
   for (const handrecord::PbnTag& tag : game.tags) {
     const QList<handrecord::PbnToken> tokens = handrecord::sectionTokens(game, tag);
-    FUZZ_CHECK(tokens.isEmpty() == (tag.dataEnd == tag.end), fuzz::shown(game.source) + u" section of "_s + tag.name);
+    FUZZ_CHECK(tokens.isEmpty() == (tag.dataEnd == tag.end), fuzz::shown(game.source.toString()) + u" section of "_s + tag.name);
     int line = tag.line;
     for (const handrecord::PbnToken& token : tokens) {
-      FUZZ_CHECK(token.line >= line && token.line <= lastLine, fuzz::shown(game.source) + u" token "_s + token.text);
+      FUZZ_CHECK(token.line >= line && token.line <= lastLine, fuzz::shown(game.source.toString()) + u" token "_s + token.text);
       line = token.line;
     }
   }
   for (const handrecord::PbnProblem& problem : game.problems)
     FUZZ_CHECK(problem.line >= game.firstLine && problem.line <= lastLine,
                u"problem at line %1 outside %2..%3"_s.arg(problem.line).arg(game.firstLine).arg(lastLine));
-  FUZZ_CHECK(!handrecord::pbnRowText(game).isEmpty(), fuzz::shown(game.source));
+  FUZZ_CHECK(!handrecord::pbnRowText(game).isEmpty(), fuzz::shown(game.source.toString()));
 }
 
 QStringList namesOf(const PbnGame& game) {
@@ -101,7 +101,7 @@ void checkTagEdit(const PbnFile& file, qsizetype g) {
   qsizetype i = 0;
   for (const handrecord::PbnTag& tag : before.tags) {
     while (i < after.tags.size() && after.tags[i].name != tag.name) ++i;
-    FUZZ_CHECK(i < after.tags.size(), tag.name + u" lost from "_s + fuzz::shown(after.source));
+    FUZZ_CHECK(i < after.tags.size(), tag.name + u" lost from "_s + fuzz::shown(after.source.toString()));
     bool set = false;
     for (const handrecord::PbnTagSetting& s : settings) set = set || s.name == tag.name;
     if (!set && before.tag(tag.name) == &tag)
@@ -112,13 +112,13 @@ void checkTagEdit(const PbnFile& file, qsizetype g) {
     if (other != g) FUZZ_CHECK(edited.games[other].source == file.games[other].source, u"another game changed"_s);
   const PbnFile reread = handrecord::readPbnText(handrecord::pbnFileText(edited));
   FUZZ_CHECK(reread.games.size() == edited.games.size(), u"the edit changed the number of games"_s);
-  FUZZ_CHECK(namesOf(reread.games[g]) == namesOf(after), fuzz::shown(after.source));
+  FUZZ_CHECK(namesOf(reread.games[g]) == namesOf(after), fuzz::shown(after.source.toString()));
 }
 
 void checkExport(const PbnGame& game) {
   const handrecord::PbnContents read = handrecord::gameContents(game);
   if (read.problem) {
-    FUZZ_CHECK(!read.message.isEmpty(), fuzz::shown(game.source));
+    FUZZ_CHECK(!read.message.isEmpty(), fuzz::shown(game.source.toString()));
     return;
   }
   const QString text = handrecord::pbnGameText(read.contents);

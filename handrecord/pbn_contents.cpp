@@ -10,6 +10,7 @@
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_reader.h"
 #include "handrecord/pbn_seats.h"
+#include "handrecord/pbn_words.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +19,7 @@ namespace handrecord {
 namespace {
 
 bool isUnknown(const QString& value) {
-  const QStringView v = QStringView(value).trimmed();
+  const QStringView v = trimmedValue(value);
   return v.isEmpty() || v == u"?";
 }
 

@@ -6,6 +6,7 @@
 #include "deal/numbering.h"
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_seats.h"
+#include "handrecord/pbn_words.h"
 
 namespace handrecord {
 
@@ -33,7 +34,10 @@ QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + 
 
 // Reads one hand ("AKQ4.J2.T98.732") for player into table; "" or a problem.
 QString readHand(QStringView hand, int player, deal::DealTable& table, const QString& value) {
-  if (hand.count(u'.') != 3) return messages::dealForm(value);
+  // A hand is 16 letters or so: counted in place rather than by a call.
+  int dots = 0;
+  for (const QChar letter : hand) dots += letter == u'.';
+  if (dots != 3) return messages::dealForm(value);
   int cards = 0;
   int row = 1;
   for (const QChar letter : hand) {
@@ -60,7 +64,7 @@ bool isSpace(QChar c) { return c.unicode() <= u' '; }
 
 PbnDealReading readPbnDeal(const QString& value) {
   PbnDealReading reading;
-  const QStringView text = QStringView(value).trimmed();
+  const QStringView text = trimmedValue(value);
   const int first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1)) : 0;
   // The four hands, split at runs of blanks.
   QStringView hands[4];

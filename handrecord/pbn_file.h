@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "handrecord/pbn_game_text.h"
 #include "handrecord/pbn_text_codec.h"
 
 // Lists of the values below grow by moving their bytes: none of them points
@@ -76,7 +77,7 @@ namespace handrecord {
 struct PbnGame {
   // The exact text of the game: from its first line up to the first line of
   // the next game, the empty lines after it included.
-  QString source;
+  GameText source;
   int firstLine = 0;  // 1 = the first line of the file
   QList<PbnTag> tags;  // in the order of the text, repeated names included
   QList<PbnCommentary> commentary;

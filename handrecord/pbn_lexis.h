@@ -3,7 +3,7 @@
 // into games and the reading of one game, so that both agree on every byte.
 
 #include <QChar>
-#include <QString>
+#include <QStringView>
 
 namespace handrecord::lexis {
 
@@ -14,20 +14,20 @@ inline bool isBlank(QChar c) { return c.unicode() <= u' ' && !isLineBreak(c); }
 
 // The end of the line that starts at or before `from` (the index of its
 // line break, or the text's size).
-inline qsizetype lineEnd(const QString& s, qsizetype from) {
+inline qsizetype lineEnd(QStringView s, qsizetype from) {
   while (from < s.size() && !isLineBreak(s[from])) ++from;
   return from;
 }
 
 // The index after the line break at `at` (CR LF counts as one).
-inline qsizetype afterBreak(const QString& s, qsizetype at) {
+inline qsizetype afterBreak(QStringView s, qsizetype at) {
   if (at >= s.size()) return at;
   if (s[at] == u'\r' && at + 1 < s.size() && s[at + 1] == u'\n') return at + 2;
   return at + 1;
 }
 
 // True when the line from `start` to `end` holds nothing but blanks.
-inline bool isBlankLine(const QString& s, qsizetype start, qsizetype end) {
+inline bool isBlankLine(QStringView s, qsizetype start, qsizetype end) {
   for (qsizetype i = start; i < end; ++i)
     if (!isBlank(s[i])) return false;
   return true;
@@ -36,8 +36,8 @@ inline bool isBlankLine(const QString& s, qsizetype start, qsizetype end) {
 // The index just after a quoted string whose opening quote is at `at`, or -1
 // when the line ends first. Inside, \" and \\ stand for one character;
 // `escaped`, when given, is set when the string holds either.
-inline qsizetype stringEnd(const QString& s, qsizetype at, bool* escaped = nullptr) {
-  const char16_t* p = QStringView(s).utf16();
+inline qsizetype stringEnd(QStringView s, qsizetype at, bool* escaped = nullptr) {
+  const char16_t* p = s.utf16();
   const qsizetype n = s.size();
   for (qsizetype i = at + 1; i < n; ++i) {
     const char16_t c = p[i];

@@ -1,6 +1,7 @@
 #include "handrecord/pbn_reader.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include <QHash>
@@ -84,15 +85,18 @@ TagValues valuesOf(const PbnGame& game) {
 // read on its own from its text is the game read in the file.
 class GameReader {
  public:
-  GameReader(const QString& text, qsizetype begin, int firstLine, const PbnGame* previous, WordPool& pool,
-             PbnGame& game, qsizetype end = -1)
+  // `previousText` is the text the previous game was read from, when it is
+  // at hand: a tag written as the one at its place there is not read again.
+  GameReader(QStringView text, qsizetype begin, int firstLine, const PbnGame* previous, WordPool& pool,
+             PbnGame& game, qsizetype end = -1, QStringView previousText = {})
       : s_(text),
-        p_(text.constData()),
+        p_(text.data()),
         n_(end < 0 ? text.size() : end),
         begin_(begin),
         i_(begin),
         line_(firstLine),
         previous_(previous),
+        previousText_(previous ? previousText : QStringView()),
         pool_(pool),
         game_(game) {}
 
@@ -123,7 +127,7 @@ class GameReader {
         lineStart = false;
         if (p_[i_] == u'%') {
           const qsizetype end = lineEnd(s_, i_);
-          game_.percentLines.append(s_.sliced(i_, end - i_));
+          game_.percentLines.append(s_.sliced(i_, end - i_).toString());
           i_ = end;
           continue;
         }
@@ -141,7 +145,7 @@ class GameReader {
         ++i_;
       } else if (c == u';') {
         const qsizetype end = lineEnd(s_, i_);
-        game_.commentary.append({s_.sliced(i_ + 1, end - i_ - 1).trimmed(), line_});
+        game_.commentary.append({s_.sliced(i_ + 1, end - i_ - 1).trimmed().toString(), line_});
         i_ = end;
       } else if (c == u'{') {
         if (!readCommentary()) break;
@@ -189,7 +193,7 @@ class GameReader {
       const qsizetype end = lineEnd(s_, next);
       const bool blank = next < s_.size() && isBlankLine(s_, next, end);
       if (blank && !previousBlank && tagOrNothingFollows(end)) {
-        game_.commentary.append({s_.sliced(start, i - start), startLine});
+        game_.commentary.append({s_.sliced(start, i - start).toString(), startLine});
         problem(startLine, messages::brokenCommentary());
         i_ = next;
         ++line_;
@@ -199,7 +203,7 @@ class GameReader {
       i = next;
       ++line_;
     }
-    game_.commentary.append({s_.sliced(start, i - start), startLine});
+    game_.commentary.append({s_.sliced(start, i - start).toString(), startLine});
     if (i >= s_.size()) problem(startLine, messages::brokenCommentary());
     i_ = i < s_.size() ? i + 1 : i;
     return true;
@@ -241,6 +245,7 @@ class GameReader {
     PbnTag& tag = game_.tags.emplaceBack();
     tag.start = i_ - begin_;
     tag.line = line_;
+    if (hint && readAsBefore(*hint, tag)) return;
     auto broken = [&](const QString& message) {
       problem(game_.tags.last().line, message);
       game_.tags.removeLast();
@@ -267,6 +272,21 @@ class GameReader {
     // "#" stands for the value of the game before.
     tag.repeated = after - valueStart == 3 && p_[valueStart + 1] == u'#';
     tag.value = tag.repeated ? repeatedValue(tag.name) : stringValue(valueStart, after, escaped, hint);
+  }
+
+  // A tag pair spelled character for character as the previous game's tag at
+  // the same place reads as that tag did, unless its value is a "#" (which
+  // stands for a value of the game before that one): everything a tag pair
+  // reads into lies between its brackets. True when the tag was so read.
+  bool readAsBefore(const PbnTag& before, PbnTag& tag) {
+    const qsizetype length = before.end - before.start;
+    if (before.repeated || before.end > previousText_.size() || length <= 0 || length > n_ - i_) return false;
+    if (std::memcmp(previousText_.utf16() + before.start, p_ + i_, length * sizeof(QChar)) != 0) return false;
+    tag.name = before.name;
+    tag.value = WordPool::held(before.value);
+    i_ += length;
+    tag.end = tag.dataEnd = i_ - begin_;
+    return true;
   }
 
   // The value of the tag in the game before; the lookup is made at the first
@@ -304,13 +324,14 @@ class GameReader {
     sectionReaches();
   }
 
-  const QString& s_;
+  const QStringView s_;
   const QChar* const p_;
   const qsizetype n_;
   const qsizetype begin_;
   qsizetype i_;
   int line_;
   const PbnGame* previous_;
+  const QStringView previousText_;
   std::optional<TagValues> previousValues_;
   WordPool& pool_;
   PbnGame& game_;
@@ -322,10 +343,10 @@ class GameReader {
 
 PbnGame readPbnGame(const QString& source, int firstLine, const PbnGame* previous) {
   PbnGame game;
-  game.source = source;
+  game.source = GameText(source);
   game.firstLine = firstLine;
   WordPool pool;
-  GameReader(game.source, 0, firstLine, previous, pool, game).read();
+  GameReader(source, 0, firstLine, previous, pool, game, -1, previous ? previous->source.view() : QStringView()).read();
   return game;
 }
 
@@ -334,7 +355,7 @@ QList<PbnToken> sectionTokens(const PbnGame& game, const PbnTag& tag) {
   if (tag.dataEnd <= tag.end || tag.dataEnd > game.source.size()) return tokens;
   PbnGame again;  // what the game's own reading found already
   WordPool pool;
-  GameReader(game.source, tag.end, tag.line, nullptr, pool, again, tag.dataEnd).readSection(tokens);
+  GameReader(game.source.view(), tag.end, tag.line, nullptr, pool, again, tag.dataEnd).readSection(tokens);
   return tokens;
 }
 
@@ -346,7 +367,7 @@ PbnFile readPbnText(const QString& text, const WholeGame& whole) {
   // The last game read runs up to `end`: its source is known, it is whole.
   auto finishLast = [&](qsizetype end) {
     PbnGame& last = file.games.last();
-    last.source = text.sliced(lastStart, end - lastStart);
+    last.source = GameText(text, lastStart, end - lastStart);
     if (whole) whole(last);
   };
   int line = 1;
@@ -360,7 +381,9 @@ PbnFile readPbnText(const QString& text, const WholeGame& whole) {
     // Lines without a tag pair belong to the text around the games.
     PbnGame game;
     game.firstLine = line;
-    GameReader reader(text, pos, line, file.games.isEmpty() ? nullptr : &file.games.last(), pool, game);
+    const bool first = lastStart < 0;
+    GameReader reader(text, pos, line, first ? nullptr : &file.games.last(), pool, game, -1,
+                      first ? QStringView() : QStringView(text).sliced(lastStart, pos - lastStart));
     reader.read();
     if (reader.sawTag()) {
       if (lastStart < 0) file.header = text.first(pos);
@@ -403,7 +426,7 @@ QString pbnFileText(const PbnFile& file) {
   QString text;
   text.reserve(size);
   text += file.header;
-  for (const PbnGame& game : file.games) text += game.source;
+  for (const PbnGame& game : file.games) text += game.source.view();
   return text;
 }
 

@@ -1,8 +1,12 @@
 #include "handrecord/pbn_row.h"
 
+#include <limits>
+#include <optional>
+
 #include "handrecord/auction_calls.h"
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_seats.h"
+#include "handrecord/pbn_words.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +15,7 @@ namespace handrecord {
 namespace {
 
 bool isUnknown(QStringView value) {
-  const QStringView v = value.trimmed();
+  const QStringView v = trimmedValue(value);
   return v.isEmpty() || v == u"?";
 }
 
@@ -35,6 +39,31 @@ void appendBid(QString& out, QStringView bid) {
   appendMemoBid(out, bid[0].unicode() - u'0', pbnStrainIndex(bid.sliced(1)));
 }
 
+// The number a run of ASCII digits spells; nothing for an empty text, any
+// other character or a number past qint64 (what toLongLong would refuse).
+std::optional<qint64> digitsValue(QStringView digits) {
+  if (digits.isEmpty()) return std::nullopt;
+  qint64 value = 0;
+  for (const QChar c : digits) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    const int digit = c.unicode() - u'0';
+    if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+// Appends a number that is not negative in decimal digits.
+void appendNumber(QString& out, qint64 number) {
+  char16_t digits[20];
+  qsizetype first = std::size(digits);
+  do {
+    digits[--first] = char16_t(u'0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  out += QStringView(digits + first, std::size(digits) - first);
+}
+
 // Appends the doubling of a contract in capitals.
 void appendDoubling(QString& out, qsizetype length) {
   for (qsizetype i = 0; i < length; ++i) out += u'X';
@@ -43,47 +72,45 @@ void appendDoubling(QString& out, qsizetype length) {
 // "NS 620" -> "+620", "NS -100" -> "-100", "EW 620" -> "-620", appended;
 // false (and nothing appended) when the score is not of that form.
 bool appendDanishScore(QString& out, QStringView optimumScore) {
-  const QStringView text = optimumScore.trimmed();
+  const QStringView text = trimmedValue(optimumScore);
   if (text.size() < 4) return false;
   const QStringView side = text.first(2);
-  const bool eastWest = side.compare(u"EW", Qt::CaseInsensitive) == 0;
-  if (!eastWest && side.compare(u"NS", Qt::CaseInsensitive) != 0) return false;
-  QStringView number = text.sliced(2).trimmed();
-  if (text.size() == 2 || !text[2].isSpace() || number.isEmpty()) return false;
+  const bool eastWest = isWordAnyCase(side, u"ew");
+  if (!eastWest && !isWordAnyCase(side, u"ns")) return false;
+  if (!text[2].isSpace()) return false;
+  QStringView number = trimmedValue(text.sliced(2));
   bool negative = false;
-  if (number[0] == u'-' || number[0] == u'+') {
+  if (!number.isEmpty() && (number[0] == u'-' || number[0] == u'+')) {
     negative = number[0] == u'-';
     number = number.sliced(1);
   }
-  bool ok = false;
-  const qint64 points = number.toLongLong(&ok);
-  if (!ok || number.isEmpty() || !number[0].isDigit()) return false;
-  if (points == 0) {
+  const std::optional<qint64> points = digitsValue(number);
+  if (!points) return false;
+  if (*points == 0) {
     out += u'0';
     return true;
   }
   out += negative != eastWest ? u'-' : u'+';
-  out += QString::number(points);
+  appendNumber(out, *points);
   return true;
 }
 
 // "NS 4CX-1" -> "4♣X NS -1", appended; false (and nothing appended) when it
 // is not of that form.
 bool appendDanishParContract(QString& out, QStringView contract) {
-  const QStringView text = contract.trimmed();
+  const QStringView text = trimmedValue(contract);
   const qsizetype blank = text.indexOf(u' ');
   if (blank < 0) return false;
   const QString side = danishSide(text.first(blank));
-  const QStringView rest = text.sliced(blank).trimmed();
+  const QStringView rest = trimmedValue(text.sliced(blank));
   const qsizetype bid = bidLength(rest);
   if (side.isEmpty() || !bid) return false;
   const qsizetype doubling = doublingLength(rest.sliced(bid));
   const QStringView over = rest.sliced(bid + doubling);
   if (!over.isEmpty()) {
-    bool ok = false;
-    const int tricks = over.sliced(over.size() > 1 ? 1 : 0).toInt(&ok);
-    if ((over[0] != u'+' && over[0] != u'-') || over.size() < 2 || !ok || !over[1].isDigit() || tricks > 13)
-      return false;
+    if (over[0] != u'+' && over[0] != u'-') return false;
+    const std::optional<qint64> tricks = digitsValue(over.sliced(1));
+    if (!tricks || *tricks > 13) return false;
   }
   appendBid(out, rest.first(bid));
   appendDoubling(out, doubling);
@@ -116,8 +143,8 @@ enum class Contract { Unreadable, PassedOut, Bid };
 
 // danishContract, appended (nothing for an unknown or unreadable contract).
 Contract appendDanishContract(QString& out, QStringView pbnContract) {
-  const QStringView c = pbnContract.trimmed();
-  if (c.compare(u"Pass", Qt::CaseInsensitive) == 0) {
+  const QStringView c = trimmedValue(pbnContract);
+  if (isWordAnyCase(c, u"pass")) {
     out += messages::rowPassedOut();
     return Contract::PassedOut;
   }
@@ -175,7 +202,7 @@ QString rowText(const PbnContents& read, const RowTags& tags) {
   } else if (contract == Contract::Bid) {
     const QString declarer = danishSide(valueOf(tags.declarer));
     if (!declarer.isEmpty()) messages::appendRowDeclarer(row, declarer);
-    const QStringView result = valueOf(tags.result).trimmed();
+    const QStringView result = trimmedValue(valueOf(tags.result));
     if (!isUnknown(result)) {
       row += u", ";
       messages::appendRowTricks(row, result);

@@ -1,6 +1,7 @@
 #include "handrecord/pbn_seats.h"
 
 #include "deal/numbering.h"
+#include "handrecord/pbn_words.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ int clockwiseIndex(int player) {
 }  // namespace
 
 int playerOfPbnSeat(QStringView seat) {
-  const QStringView s = seat.trimmed();
+  const QStringView s = trimmedValue(seat);
   if (s.size() != 1) return deal::Nobody;
   switch (s[0].unicode()) {
     case u'N': case u'n': return deal::North;
@@ -51,12 +52,12 @@ int playerOfDanishLetter(QChar letter) {
 }
 
 QString danishVulnerability(const QString& pbnValue) {
-  const QStringView v = QStringView(pbnValue).trimmed();
-  auto is = [v](QStringView word) { return v.size() == word.size() && v.compare(word, Qt::CaseInsensitive) == 0; };
-  if (is(u"None") || is(u"Love") || is(u"-")) return u"Ingen"_s;
-  if (is(u"NS") || is(u"N-S")) return u"NS"_s;
-  if (is(u"EW") || is(u"E-W")) return u"\u00d8V"_s;
-  if (is(u"All") || is(u"Both")) return u"Alle"_s;
+  const QStringView v = trimmedValue(pbnValue);
+  auto is = [v](QStringView word) { return isWordAnyCase(v, word); };
+  if (is(u"none") || is(u"love") || is(u"-")) return u"Ingen"_s;
+  if (is(u"ns") || is(u"n-s")) return u"NS"_s;
+  if (is(u"ew") || is(u"e-w")) return u"\u00d8V"_s;
+  if (is(u"all") || is(u"both")) return u"Alle"_s;
   return {};
 }
 
@@ -69,9 +70,9 @@ QString pbnVulnerability(const QString& danish) {
 }
 
 QString danishSide(QStringView pbnSide) {
-  const QStringView s = pbnSide.trimmed();
-  if (s.compare(u"NS", Qt::CaseInsensitive) == 0) return u"NS"_s;
-  if (s.compare(u"EW", Qt::CaseInsensitive) == 0) return u"\u00d8V"_s;
+  const QStringView s = trimmedValue(pbnSide);
+  if (isWordAnyCase(s, u"ns")) return u"NS"_s;
+  if (isWordAnyCase(s, u"ew")) return u"\u00d8V"_s;
   const int player = playerOfPbnSeat(pbnSide);
   return player ? deal::playerLetter(player) : QString();
 }

@@ -60,7 +60,7 @@ QString breakBefore(const QString& source, qsizetype at, const QString& br) {
 // the line before it does, as new lines do, so that setting the same tags
 // again changes nothing.
 QString applied(const PbnGame& game, const PbnTagSetting& setting, const QString& br) {
-  QString source = game.source;
+  QString source = game.source.toString();
   if (const PbnTag* tag = game.tag(setting.name)) {
     const qsizetype end = setting.section.isEmpty() ? tag->end : tag->dataEnd;
     return source.replace(tag->start, end - tag->start,

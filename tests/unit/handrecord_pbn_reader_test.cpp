@@ -66,7 +66,7 @@ TEST(HandrecordPbnReader, ManyBoardsWithTableSections) {
     EXPECT_EQ(cells[0].text, u"N"_s);
     EXPECT_EQ(cells[1].text, u"NT"_s);
     EXPECT_EQ(cells[3].line, game.firstLine + 20);
-    EXPECT_TRUE(game.source.endsWith(u"\r\n\r\n"_s) || &game == &file.games.last());
+    EXPECT_TRUE(game.source.view().endsWith(u"\r\n\r\n"_s) || &game == &file.games.last());
   }
 }
 

@@ -101,7 +101,7 @@ TEST(HandrecordPbnTagEdit, DoubleDummyTagsOnARealFile) {
   const QByteArray bytes = handrecord_fixtures::bytesOf(u"tournament.pbn"_s);
   handrecord::PbnFile file = handrecord::readPbnBytes(bytes);
   ASSERT_EQ(file.games.size(), 8);
-  const QString oldGame = file.games[2].source;
+  const QString oldGame = file.games[2].source.toString();
   handrecord::setPbnTags(file, 2,
                          {{u"DoubleDummyTricks"_s, u"0123456789abcdef0123"_s},
                           {u"OptimumResultTable"_s, u"Declarer;Denomination\\2R;Result\\2R"_s, tableRows(7)},
@@ -114,14 +114,14 @@ TEST(HandrecordPbnTagEdit, DoubleDummyTagsOnARealFile) {
   expected.replace(QRegularExpression(u"OptimumScore \"[^\"]*\""_s), u"OptimumScore \"NS -140\""_s);
   expected.replace(QRegularExpression(u"(Result\\\\2R\"\\]\r\n)([^\r\n]*\r\n){19}[^\r\n]*"_s),
                    u"\\1"_s + tableRows(7).join(u"\r\n"_s));
-  EXPECT_EQ(file.games[2].source, expected);
+  EXPECT_EQ(file.games[2].source.toString(), expected);
   const QByteArray written = handrecord::pbnFileBytes(file);
   const handrecord::PbnFile reread = handrecord::readPbnBytes(written);
   ASSERT_EQ(reread.games.size(), 8);
   const handrecord::PbnFile original = handrecord::readPbnBytes(bytes);
   for (int g = 0; g < 8; ++g) {
     if (g != 2) {
-      EXPECT_EQ(reread.games[g].source, original.games[g].source) << g;
+      EXPECT_EQ(reread.games[g].source.toString(), original.games[g].source.toString()) << g;
     }
   }
   EXPECT_EQ(reread.games[2].tagValue(u"OptimumScore"_s), u"NS -140"_s);
