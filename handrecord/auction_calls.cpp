@@ -41,7 +41,7 @@ int pbnStrainIndex(QStringView text) {
   }
 }
 
-void appendMemoBid(QString& out, int level, int strain) {
+void appendMemoBid(ShortText& out, int level, int strain) {
   out += QChar(u'0' + level);
   if (strain == 4) out += u"UT";
   else out += deal::suitSymbol(strain + 1);
@@ -55,9 +55,9 @@ QString memoCall(const QString& pbnCall) {
   const int level = levelOf(call);
   const int strain = level ? pbnStrainIndex(call.mid(1)) : -1;
   if (strain < 0) return {};
-  QString bid;
+  ShortText bid;
   appendMemoBid(bid, level, strain);
-  return bid;
+  return bid.toString();
 }
 
 QString pbnCall(const QString& memoCall) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "handrecord/short_text.h"
+
 namespace handrecord {
 
 // "Pass"->"pas", "X"->"D", "XX"->"RD", "1C".."7S" -> "1♣".."7♠", "1NT".."7NT" -> "1UT"..;
@@ -18,7 +20,7 @@ int pbnStrainIndex(QStringView text);
 
 // Appends a bid in the memo's form: level 1..7 and strain 0..4 (clubs .. no
 // trump) give "1♣" .. "7UT".
-void appendMemoBid(QString& out, int level, int strain);
+void appendMemoBid(ShortText& out, int level, int strain);
 
 // The inverse ("pas"/"P"/"PAS"->"Pass", "D"->"X", "RD"->"XX", "1♣"->"1C", "1UT"->"1NT");
 // "" when the text is no call.

@@ -49,7 +49,7 @@ class ContentsReader {
     readAuction();
     if (result_.problem)
       result_.message = messages::gameProblem(c.board, result_.problem->line, result_.problem->text);
-    return result_;
+    return std::move(result_);
   }
 
   PbnContents summary() {
@@ -57,8 +57,8 @@ class ContentsReader {
         game_.firstTags(std::array<QStringView, 4>{u"Board", u"Dealer", u"Vulnerable", u"Deal"});
     if (board) result_.contents.board = knownText(board->value);
     readDealerZone(dealer, zone);
-    readDeal(deal);
-    return result_;
+    checkDeal(deal);
+    return std::move(result_);
   }
 
  private:
@@ -87,26 +87,23 @@ class ContentsReader {
   }
 
   void readDealerZone(const PbnTag* dealerTag, const PbnTag* zoneTag) {
-    QString dealer, zone;
+    QString zone;
     if (dealerTag && !isUnknown(dealerTag->value)) {
       dealer_ = playerOfPbnSeat(dealerTag->value);
-      if (dealer_) dealer = deal::playerLetter(dealer_);
-      else problem(dealerTag->line, messages::unknownDealer(dealerTag->value));
+      if (!dealer_) problem(dealerTag->line, messages::unknownDealer(dealerTag->value));
     }
     if (zoneTag && !isUnknown(zoneTag->value)) {
       zone = danishVulnerability(zoneTag->value);
       if (zone.isEmpty()) problem(zoneTag->line, messages::unknownVulnerability(zoneTag->value));
     }
-    const std::optional<int> board = deal::boardNumber(result_.contents.board);
-    if (board && (!dealerTag || !zoneTag)) {
-      const QString suggested = deal::dealerZoneOfBoard(*board);
-      if (!dealerTag) {
-        dealer = suggested.first(1);
-        dealer_ = playerOfDanishLetter(dealer[0]);
+    if (!dealerTag || !zoneTag) {
+      if (const std::optional<int> board = deal::boardNumber(result_.contents.board)) {
+        const QString suggested = deal::dealerZoneOfBoard(*board);
+        if (!dealerTag) dealer_ = playerOfDanishLetter(suggested[0]);
+        if (!zoneTag) zone = suggested.mid(2);
       }
-      if (!zoneTag) zone = suggested.mid(2);
     }
-    if (!dealer.isEmpty()) result_.contents.dealerZone = dealer + u'/' + zone;
+    if (dealer_) result_.contents.dealerZone = danishDealerZone(dealer_, zone);
   }
 
   void readDeal(const PbnTag* tag) {
@@ -117,6 +114,13 @@ class ContentsReader {
     const PbnDealReading reading = readPbnDeal(tag->value);
     if (!reading.problem.isEmpty()) problem(tag->line, reading.problem);
     result_.contents.deal = reading.deal;
+  }
+
+  // The problem of the deal alone, its cards left unread.
+  void checkDeal(const PbnTag* tag) {
+    if (!tag) return problem(game_.firstLine, messages::noDeal());
+    const QString dealProblem = pbnDealProblem(tag->value);
+    if (!dealProblem.isEmpty()) problem(tag->line, dealProblem);
   }
 
   void readAuction() {

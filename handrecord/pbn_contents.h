@@ -43,8 +43,8 @@ struct PbnContents {
 PbnContents gameContents(const PbnGame& game);
 
 // What a list row needs, read cheaply: the board, dealer and vulnerability,
-// the deal, and the first problem among the text's own, the deal's, the
-// dealer's and the vulnerability's (the auction, date and names are not read).
+// and the first problem among the text's own, the deal's, the dealer's and
+// the vulnerability's (the cards, auction, date and names are not read).
 PbnContents gameSummary(const PbnGame& game);
 
 }  // namespace handrecord

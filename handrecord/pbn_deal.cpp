@@ -1,6 +1,8 @@
 #include "handrecord/pbn_deal.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 #include "deal/card_codec.h"
 #include "deal/numbering.h"
@@ -25,6 +27,13 @@ constexpr std::array<qint8, 128> rankTable = [] {
     table[letters[i]] = qint8(10 + i);
     table[letters[i] - 'A' + 'a'] = qint8(10 + i);
   }
+  return table;
+}();
+
+// The same with '.' as 1: what each character of a hand is.
+constexpr std::array<qint8, 128> handTable = [] {
+  std::array<qint8, 128> table = rankTable;
+  table['.'] = 1;
   return table;
 }();
 
@@ -60,35 +69,85 @@ QString readHand(QStringView hand, int player, deal::DealTable& table, const QSt
 
 bool isSpace(QChar c) { return c.unicode() <= u' '; }
 
-}  // namespace
-
-PbnDealReading readPbnDeal(const QString& value) {
-  PbnDealReading reading;
-  const QStringView text = trimmedValue(value);
-  const int first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1)) : 0;
-  // The four hands, split at runs of blanks.
+// The first seat (0 for none) and the hands of a [Deal] value, split at runs
+// of blanks; `count` is 5 for more than four.
+struct DealHands {
+  int first = 0;
   QStringView hands[4];
   int count = 0;
-  for (qsizetype i = first ? 2 : text.size(); i < text.size();) {
+
+  bool isFourHands() const { return first && count == 4; }
+};
+
+DealHands handsOf(const QString& value) {
+  DealHands split;
+  const QStringView text = trimmedValue(value);
+  split.first = text.size() >= 2 && text[1] == u':' ? playerOfPbnSeat(text.first(1)) : 0;
+  for (qsizetype i = split.first ? 2 : text.size(); i < text.size();) {
     while (i < text.size() && isSpace(text[i])) ++i;
     const qsizetype start = i;
     while (i < text.size() && !isSpace(text[i])) ++i;
     if (i == start) break;
-    if (count == 4) {
-      count = 5;
+    if (split.count == 4) {
+      split.count = 5;
       break;
     }
-    hands[count++] = text.sliced(start, i - start);
+    split.hands[split.count++] = text.sliced(start, i - start);
   }
-  if (!first || count != 4) {
+  return split;
+}
+
+bool isHandNotGiven(QStringView hand) { return hand.size() == 1 && hand[0] == u'-'; }
+
+// Whether readHand finds nothing wrong with any of the hands, told with bits
+// and without a branch on the letters, which come in no order a branch could
+// guess. Each suit has 16 bits, spades highest: a card sets the bit of its
+// rank (2..14), a dot bit 1 of the suit it ends, any other character bit 0.
+bool areSoundHands(const DealHands& split) {
+  constexpr quint64 rankBits = 0x7ffc'7ffc'7ffc'7ffcULL;
+  constexpr quint64 otherBits = 0x0001'0001'0001'0001ULL;
+  quint64 dealt = 0;
+  for (const QStringView hand : split.hands) {
+    if (isHandNotGiven(hand)) continue;
+    quint64 set = 0, twice = 0;
+    int dots = 0;
+    int suitBase = 48;
+    for (const QChar letter : hand) {
+      const int kind = handTable[std::min<char16_t>(letter.unicode(), 127)];
+      const bool dot = kind == 1;
+      const quint64 bit = quint64(1) << ((suitBase + kind) & 63);
+      twice |= set & bit;
+      set |= bit;
+      dots += dot;
+      suitBase -= 16 * dot;  // past the fourth suit the bits wrap, and the count of dots refuses the hand
+    }
+    const quint64 cards = set & rankBits;
+    if (dots != 3 || twice || (set & otherBits) || (cards & dealt) || std::popcount(cards) > 13) return false;
+    dealt |= cards;
+  }
+  return true;
+}
+
+}  // namespace
+
+PbnDealReading readPbnDeal(const QString& value) {
+  PbnDealReading reading;
+  const DealHands split = handsOf(value);
+  if (!split.isFourHands()) {
     reading.problem = messages::dealForm(value);
     return reading;
   }
   for (int i = 0; i < 4 && reading.problem.isEmpty(); ++i) {
-    if (hands[i].size() == 1 && hands[i][0] == u'-') continue;
-    reading.problem = readHand(hands[i], clockwiseFrom(first, i), reading.deal, value);
+    if (isHandNotGiven(split.hands[i])) continue;
+    reading.problem = readHand(split.hands[i], clockwiseFrom(split.first, i), reading.deal, value);
   }
   return reading;
+}
+
+QString pbnDealProblem(const QString& value) {
+  const DealHands split = handsOf(value);
+  if (split.isFourHands() && areSoundHands(split)) return {};
+  return readPbnDeal(value).problem;
 }
 
 QString pbnDeal(const deal::DealTable& table, int firstPlayer) {

@@ -18,6 +18,11 @@ struct PbnDealReading {
 // suits; a letter that is no card; a card twice; a hand over 13 cards.
 PbnDealReading readPbnDeal(const QString& value);
 
+// What readPbnDeal finds wrong with the value, "" when nothing: for a reader
+// that needs to know whether a deal can be read, not its cards (the row of
+// every game of a file). A sound deal is checked without a table.
+QString pbnDealProblem(const QString& value);
+
 // The [Deal] value of a deal, hands clockwise from `firstPlayer` (1..4); a
 // hand without cards is "-", a partly known hand has the cards it has.
 QString pbnDeal(const deal::DealTable& deal, int firstPlayer);

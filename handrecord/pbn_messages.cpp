@@ -32,16 +32,16 @@ QString brokenTag() { return u"et tag er ikke skrevet som [Navn \"værdi\"]"_s; 
 QString brokenString() { return u"en tekst i anførselstegn slutter ikke på linjen"_s; }
 QString brokenCommentary() { return u"en kommentar med { slutter ikke med }"_s; }
 
-void appendRowBoard(QString& row, QStringView board) {
+void appendRowBoard(ShortText& row, QStringView board) {
   row += u"Spil ";
   row += board;
 }
 QString rowNoBoard() { return u"Spil uden nr."_s; }
-void appendRowDeclarer(QString& row, QStringView declarer) {
+void appendRowDeclarer(ShortText& row, QStringView declarer) {
   row += u" af ";
   row += declarer;
 }
-void appendRowTricks(QString& row, QStringView tricks) {
+void appendRowTricks(ShortText& row, QStringView tricks) {
   row += tricks;
   row += u" stik";
 }

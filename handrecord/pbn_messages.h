@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "handrecord/short_text.h"
+
 namespace handrecord::messages {
 
 // The file (or pasted text) holds no game at all.
@@ -29,10 +31,10 @@ QString brokenString();
 QString brokenCommentary();
 
 // Words of the list rows, appended to the row as it is written.
-void appendRowBoard(QString& row, QStringView board);        // "Spil 7"
+void appendRowBoard(ShortText& row, QStringView board);        // "Spil 7"
 QString rowNoBoard();                                        // a game without a board number
-void appendRowDeclarer(QString& row, QStringView declarer);  // "4♠X" + " af S"
-void appendRowTricks(QString& row, QStringView tricks);      // "10 stik"
+void appendRowDeclarer(ShortText& row, QStringView declarer);  // "4♠X" + " af S"
+void appendRowTricks(ShortText& row, QStringView tricks);      // "10 stik"
 QString rowPassedOut();                  // "pas" (the contract of a passed-out game)
 QString rowPar();                        // "Par:"
 QString rowProblem(int line);            // "fejl i linje 12"

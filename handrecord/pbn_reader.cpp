@@ -242,10 +242,10 @@ class GameReader {
   void readTag() {
     sawTag_ = true;
     const PbnTag* hint = previousAtSamePlace();
+    if (hint && readAsBefore(*hint)) return;
     PbnTag& tag = game_.tags.emplaceBack();
     tag.start = i_ - begin_;
     tag.line = line_;
-    if (hint && readAsBefore(*hint, tag)) return;
     auto broken = [&](const QString& message) {
       problem(game_.tags.last().line, message);
       game_.tags.removeLast();
@@ -278,12 +278,14 @@ class GameReader {
   // the same place reads as that tag did, unless its value is a "#" (which
   // stands for a value of the game before that one): everything a tag pair
   // reads into lies between its brackets. True when the tag was so read.
-  bool readAsBefore(const PbnTag& before, PbnTag& tag) {
+  bool readAsBefore(const PbnTag& before) {
     const qsizetype length = before.end - before.start;
     if (before.repeated || before.end > previousText_.size() || length <= 0 || length > n_ - i_) return false;
     if (std::memcmp(previousText_.utf16() + before.start, p_ + i_, length * sizeof(QChar)) != 0) return false;
-    tag.name = before.name;
-    tag.value = WordPool::held(before.value);
+    PbnTag& tag = game_.tags.emplaceBack(before);
+    if (tag.value.data_ptr().isMutable()) tag.value = WordPool::held(before.value);
+    tag.line = line_;
+    tag.start = i_ - begin_;
     i_ += length;
     tag.end = tag.dataEnd = i_ - begin_;
     return true;
@@ -386,8 +388,15 @@ PbnFile readPbnText(const QString& text, const WholeGame& whole) {
                       first ? QStringView() : QStringView(text).sliced(lastStart, pos - lastStart));
     reader.read();
     if (reader.sawTag()) {
-      if (lastStart < 0) file.header = text.first(pos);
-      else finishLast(pos);
+      if (lastStart < 0) {
+        file.header = text.first(pos);
+        // The games of a file are mostly of a size: room for as many as the
+        // first one's size says, counted as no less than a short game's.
+        constexpr qsizetype shortGame = 256;
+        file.games.reserve((text.size() - pos) / qMax(reader.end() - pos, shortGame) + 1);
+      } else {
+        finishLast(pos);
+      }
       lastStart = pos;
       file.games.append(std::move(game));
     }

@@ -35,7 +35,7 @@ qsizetype doublingLength(QStringView text) {
 }
 
 // Appends a bid of bidLength's form as the auction shows it: "4♠", "3UT".
-void appendBid(QString& out, QStringView bid) {
+void appendBid(ShortText& out, QStringView bid) {
   appendMemoBid(out, bid[0].unicode() - u'0', pbnStrainIndex(bid.sliced(1)));
 }
 
@@ -54,7 +54,7 @@ std::optional<qint64> digitsValue(QStringView digits) {
 }
 
 // Appends a number that is not negative in decimal digits.
-void appendNumber(QString& out, qint64 number) {
+void appendNumber(ShortText& out, qint64 number) {
   char16_t digits[20];
   qsizetype first = std::size(digits);
   do {
@@ -65,13 +65,13 @@ void appendNumber(QString& out, qint64 number) {
 }
 
 // Appends the doubling of a contract in capitals.
-void appendDoubling(QString& out, qsizetype length) {
+void appendDoubling(ShortText& out, qsizetype length) {
   for (qsizetype i = 0; i < length; ++i) out += u'X';
 }
 
 // "NS 620" -> "+620", "NS -100" -> "-100", "EW 620" -> "-620", appended;
 // false (and nothing appended) when the score is not of that form.
-bool appendDanishScore(QString& out, QStringView optimumScore) {
+bool appendDanishScore(ShortText& out, QStringView optimumScore) {
   const QStringView text = trimmedValue(optimumScore);
   if (text.size() < 4) return false;
   const QStringView side = text.first(2);
@@ -97,7 +97,7 @@ bool appendDanishScore(QString& out, QStringView optimumScore) {
 
 // "NS 4CX-1" -> "4♣X NS -1", appended; false (and nothing appended) when it
 // is not of that form.
-bool appendDanishParContract(QString& out, QStringView contract) {
+bool appendDanishParContract(ShortText& out, QStringView contract) {
   const QStringView text = trimmedValue(contract);
   const qsizetype blank = text.indexOf(u' ');
   if (blank < 0) return false;
@@ -125,7 +125,7 @@ bool appendDanishParContract(QString& out, QStringView contract) {
 
 // danishPar, appended; false (and nothing appended) when neither says
 // anything readable.
-bool appendDanishPar(QString& out, QStringView optimumScore, QStringView parContract) {
+bool appendDanishPar(ShortText& out, QStringView optimumScore, QStringView parContract) {
   const bool scoreWritten = appendDanishScore(out, optimumScore);
   int contracts = 0;
   for (const QStringView contract : parContract.tokenize(u';', Qt::SkipEmptyParts)) {
@@ -142,7 +142,7 @@ bool appendDanishPar(QString& out, QStringView optimumScore, QStringView parCont
 enum class Contract { Unreadable, PassedOut, Bid };
 
 // danishContract, appended (nothing for an unknown or unreadable contract).
-Contract appendDanishContract(QString& out, QStringView pbnContract) {
+Contract appendDanishContract(ShortText& out, QStringView pbnContract) {
   const QStringView c = trimmedValue(pbnContract);
   if (isWordAnyCase(c, u"pass")) {
     out += messages::rowPassedOut();
@@ -160,15 +160,15 @@ Contract appendDanishContract(QString& out, QStringView pbnContract) {
 }  // namespace
 
 QString danishContract(QStringView pbnContract) {
-  QString danish;
+  ShortText danish;
   appendDanishContract(danish, pbnContract);
-  return danish;
+  return danish.toString();
 }
 
 QString danishPar(const QString& optimumScore, const QString& parContract) {
-  QString par;
+  ShortText par;
   appendDanishPar(par, optimumScore, parContract);
-  return par;
+  return par.toString();
 }
 
 namespace {
@@ -186,8 +186,7 @@ QStringView valueOf(const PbnTag* tag) { return tag ? QStringView(tag->value) : 
 
 QString rowText(const PbnContents& read, const RowTags& tags) {
   const deal::GameContents& c = read.contents;
-  QString row;
-  row.reserve(96);
+  ShortText row;
   if (c.board.isEmpty()) row += messages::rowNoBoard();
   else messages::appendRowBoard(row, c.board);
   if (!c.dealerZone.isEmpty()) {
@@ -217,7 +216,7 @@ QString rowText(const PbnContents& read, const RowTags& tags) {
     row += u", ";
     row += read.problem->text == messages::noDeal() ? messages::rowNoDeal() : messages::rowProblem(read.problem->line);
   }
-  return row;
+  return row.toString();
 }
 
 }  // namespace

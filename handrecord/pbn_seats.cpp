@@ -1,6 +1,9 @@
 #include "handrecord/pbn_seats.h"
 
+#include <array>
+
 #include "deal/numbering.h"
+#include "handrecord/pbn_word_pool.h"
 #include "handrecord/pbn_words.h"
 
 using namespace Qt::StringLiterals;
@@ -59,6 +62,20 @@ QString danishVulnerability(const QString& pbnValue) {
   if (is(u"ew") || is(u"e-w")) return u"\u00d8V"_s;
   if (is(u"all") || is(u"both")) return u"Alle"_s;
   return {};
+}
+
+QString danishDealerZone(int dealer, const QString& zone) {
+  static const QString zones[] = {QString(), u"Ingen"_s, u"NS"_s, u"\u00d8V"_s, u"Alle"_s};
+  static const auto texts = [] {
+    std::array<std::array<QString, std::size(zones)>, 4> made;
+    for (int player = 1; player <= 4; ++player)
+      for (std::size_t z = 0; z < std::size(zones); ++z) made[player - 1][z] = WordPool::held(deal::playerLetter(player) + u'/' + zones[z]);
+    return made;
+  }();
+  if (dealer < 1 || dealer > 4) return {};
+  for (std::size_t z = 0; z < std::size(zones); ++z)
+    if (zones[z].size() == zone.size() && zones[z] == zone) return texts[dealer - 1][z];
+  return deal::playerLetter(dealer) + u'/' + zone;
 }
 
 QString pbnVulnerability(const QString& danish) {

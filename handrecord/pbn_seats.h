@@ -28,6 +28,11 @@ int playerOfDanishLetter(QChar letter);
 // ignored; "" for anything else.
 QString danishVulnerability(const QString& pbnValue);
 
+// "S/ØV": the Danish letter of the dealer (1..4), '/' and the Danish zone,
+// which may be empty ("S/"). The twenty texts a game can show are shared,
+// not made again for every game of a file.
+QString danishDealerZone(int dealer, const QString& zone);
+
 // The PBN vulnerability (None, NS, EW, All) of a Danish one; "" for anything else.
 QString pbnVulnerability(const QString& danish);
 

@@ -5,6 +5,7 @@
 
 #include "deal/dealer_zone.h"
 #include "handrecord/pbn_contents.h"
+#include "handrecord/pbn_deal.h"
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_reader.h"
 #include "tests/unit/handrecord_fixtures.h"
@@ -135,6 +136,11 @@ TEST(HandrecordPbnContents, DealProblems) {
       {u"E:AKQJT98765432... - - AKQ..."_s, messages::cardInTwoHands(u"♠E"_s)},
       {u"S:AKQJT98765432.A.. - - -"_s, messages::handOver13(u"Syd"_s, 14)},
       {u"N:A9.KJ53.AT82.K10 - - -"_s, messages::notACard(u"1"_s)},
+      {u"N:A9.KJ53.AT82.KØ - - -"_s, messages::notACard(u"Ø"_s)},
+      {u"N:A.A.A.a - ...K -"_s, u""_s},
+      {u"N:A.A.A.A A... - -"_s, messages::cardInTwoHands(u"♠E"_s)},
+      {u"N:A.K.Q.J. - - -"_s, messages::dealForm(u"N:A.K.Q.J. - - -"_s)},
+      {u"N:A.K.Q.J.2 - - -"_s, messages::dealForm(u"N:A.K.Q.J.2 - - -"_s)},
       {u"N:A9.KJ53.AT82 - - -"_s, messages::dealForm(u"N:A9.KJ53.AT82 - - -"_s)},
       {u"X:- - - -"_s, messages::dealForm(u"X:- - - -"_s)},
       {u"- - - -"_s, messages::dealForm(u"- - - -"_s)},
@@ -149,6 +155,8 @@ TEST(HandrecordPbnContents, DealProblems) {
     const handrecord::PbnContents read = handrecord::gameContents(file.games[0]);
     EXPECT_EQ(read.problem ? read.problem->text : QString(), row.problem);
     EXPECT_EQ(read.message, row.problem.isEmpty() ? QString() : u"Spil 4, linje 2: "_s + row.problem);
+    // The check without a table says the same.
+    EXPECT_EQ(handrecord::pbnDealProblem(row.deal), row.problem);
   }
 }
 
