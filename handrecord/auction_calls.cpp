@@ -1,6 +1,7 @@
 #include "handrecord/auction_calls.h"
 
 #include "deal/numbering.h"
+#include "handrecord/pbn_words.h"
 
 namespace handrecord {
 
@@ -30,9 +31,9 @@ int levelOf(const QString& call) {
 
 int pbnStrainIndex(QStringView text) {
   // Letters compared case-folded, as a comparison in any case does.
-  if (text.size() == 2) return text[0].toCaseFolded() == u'n' && text[1].toCaseFolded() == u't' ? 4 : -1;
+  if (text.size() == 2) return isWordAnyCase(text, u"nt") ? 4 : -1;
   if (text.size() != 1) return -1;
-  switch (text[0].toCaseFolded().unicode()) {
+  switch (foldedLetter(text[0])) {
     case u'c': return 0;
     case u'd': return 1;
     case u'h': return 2;

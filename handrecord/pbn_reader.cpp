@@ -277,18 +277,56 @@ class GameReader {
   // A tag pair spelled character for character as the previous game's tag at
   // the same place reads as that tag did, unless its value is a "#" (which
   // stands for a value of the game before that one): everything a tag pair
-  // reads into lies between its brackets. True when the tag was so read.
+  // reads into lies between its brackets. So do the tags after it, as long as
+  // they follow as they did there, with nothing but blanks and line breaks
+  // between them. True when at least the first tag was so read.
   bool readAsBefore(const PbnTag& before) {
-    const qsizetype length = before.end - before.start;
-    if (before.repeated || before.end > previousText_.size() || length <= 0 || length > n_ - i_) return false;
-    if (std::memcmp(previousText_.utf16() + before.start, p_ + i_, length * sizeof(QChar)) != 0) return false;
+    if (!sameAsBefore(before.start, before.end) || before.repeated) return false;
+    copyTag(before);
+    for (qsizetype next = game_.tags.size(); next < previous_->tags.size(); ++next) {
+      const PbnTag& last = previous_->tags[next - 1];
+      const PbnTag& following = previous_->tags[next];
+      if (last.dataEnd != last.end || following.repeated || !sameAsBefore(last.end, following.end)) break;
+      const int breaks = lineBreaksBetween(last.end, following.start);
+      if (breaks < 0) break;
+      i_ += following.start - last.end;
+      line_ += breaks;
+      copyTag(following);
+    }
+    return true;
+  }
+
+  // Whether the text at i_ is the previous game's text from `start` to `end`.
+  bool sameAsBefore(qsizetype start, qsizetype end) const {
+    const qsizetype length = end - start;
+    if (start < 0 || end > previousText_.size() || length <= 0 || length > n_ - i_) return false;
+    return std::memcmp(previousText_.utf16() + start, p_ + i_, length * sizeof(QChar)) == 0;
+  }
+
+  // The line breaks of the previous game's text from `start` to `end` (CR LF
+  // counts as one), or -1 when it holds anything but those and blanks.
+  int lineBreaksBetween(qsizetype start, qsizetype end) const {
+    int breaks = 0;
+    for (qsizetype i = start; i < end; ++i) {
+      const QChar c = previousText_[i];
+      if (isLineBreak(c)) {
+        ++breaks;
+        if (c == u'\r' && i + 1 < end && previousText_[i + 1] == u'\n') ++i;
+      } else if (!isBlank(c)) {
+        return -1;
+      }
+    }
+    return breaks;
+  }
+
+  // Adds the previous game's tag, found at i_ as it was written there.
+  void copyTag(const PbnTag& before) {
     PbnTag& tag = game_.tags.emplaceBack(before);
     if (tag.value.data_ptr().isMutable()) tag.value = WordPool::held(before.value);
     tag.line = line_;
     tag.start = i_ - begin_;
-    i_ += length;
+    i_ += before.end - before.start;
     tag.end = tag.dataEnd = i_ - begin_;
-    return true;
   }
 
   // The value of the tag in the game before; the lookup is made at the first
@@ -374,18 +412,19 @@ PbnFile readPbnText(const QString& text, const WholeGame& whole) {
   };
   int line = 1;
   for (qsizetype pos = 0; pos < text.size();) {
-    const qsizetype end = lineEnd(text, pos);
-    if (isBlankLine(text, pos, end) || text[pos] == u'%') {
-      pos = afterBreak(text, end);
+    qsizetype first = pos;  // the line's first character that is not a blank
+    while (first < text.size() && isBlank(text[first])) ++first;
+    if (first == text.size() || isLineBreak(text[first]) || text[pos] == u'%') {
+      pos = afterBreak(text, lineEnd(text, first));
       ++line;
       continue;
     }
     // Lines without a tag pair belong to the text around the games.
     PbnGame game;
     game.firstLine = line;
-    const bool first = lastStart < 0;
-    GameReader reader(text, pos, line, first ? nullptr : &file.games.last(), pool, game, -1,
-                      first ? QStringView() : QStringView(text).sliced(lastStart, pos - lastStart));
+    const bool none = lastStart < 0;  // no game read yet
+    GameReader reader(text, pos, line, none ? nullptr : &file.games.last(), pool, game, -1,
+                      none ? QStringView() : QStringView(text).sliced(lastStart, pos - lastStart));
     reader.read();
     if (reader.sawTag()) {
       if (lastStart < 0) {
