@@ -99,21 +99,30 @@ DealHands handsOf(const QString& value) {
 
 bool isHandNotGiven(QStringView hand) { return hand.size() == 1 && hand[0] == u'-'; }
 
-// Whether readHand finds nothing wrong with any of the hands, told with bits
-// and without a branch on the letters, which come in no order a branch could
-// guess. Each suit has 16 bits, spades highest: a card sets the bit of its
-// rank (2..14), a dot bit 1 of the suit it ends, any other character bit 0.
-bool areSoundHands(const DealHands& split) {
+// Whether readPbnDeal finds nothing wrong with the value, told in one pass
+// over it with bits and without a branch on the letters, which come in no
+// order a branch could guess. Each suit has 16 bits, spades highest: a card
+// sets the bit of its rank (2..14), a dot bit 1 of the suit it ends, any
+// other character bit 0.
+bool isSoundDeal(const QString& value) {
   constexpr quint64 rankBits = 0x7ffc'7ffc'7ffc'7ffcULL;
   constexpr quint64 otherBits = 0x0001'0001'0001'0001ULL;
+  const QStringView text = trimmedValue(value);
+  if (text.size() < 2 || text[1] != u':' || !playerOfPbnSeat(text.first(1))) return false;
+  const QChar* p = text.data() + 2;
+  const QChar* const end = text.data() + text.size();
   quint64 dealt = 0;
-  for (const QStringView hand : split.hands) {
-    if (isHandNotGiven(hand)) continue;
+  int hands = 0;
+  for (;;) {
+    while (p < end && isSpace(*p)) ++p;
+    if (p == end) break;
+    if (++hands > 4) return false;
+    const QChar* const start = p;
     quint64 set = 0, twice = 0;
     int dots = 0;
     int suitBase = 48;
-    for (const QChar letter : hand) {
-      const int kind = handTable[std::min<char16_t>(letter.unicode(), 127)];
+    for (; p < end && !isSpace(*p); ++p) {
+      const int kind = handTable[std::min<char16_t>(p->unicode(), 127)];
       const bool dot = kind == 1;
       const quint64 bit = quint64(1) << ((suitBase + kind) & 63);
       twice |= set & bit;
@@ -121,11 +130,12 @@ bool areSoundHands(const DealHands& split) {
       dots += dot;
       suitBase -= 16 * dot;  // past the fourth suit the bits wrap, and the count of dots refuses the hand
     }
+    if (isHandNotGiven(QStringView(start, p))) continue;
     const quint64 cards = set & rankBits;
     if (dots != 3 || twice || (set & otherBits) || (cards & dealt) || std::popcount(cards) > 13) return false;
     dealt |= cards;
   }
-  return true;
+  return hands == 4;
 }
 
 }  // namespace
@@ -145,8 +155,7 @@ PbnDealReading readPbnDeal(const QString& value) {
 }
 
 QString pbnDealProblem(const QString& value) {
-  const DealHands split = handsOf(value);
-  if (split.isFourHands() && areSoundHands(split)) return {};
+  if (isSoundDeal(value)) return {};
   return readPbnDeal(value).problem;
 }
 
