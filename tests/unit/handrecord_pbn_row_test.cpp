@@ -54,6 +54,21 @@ TEST(HandrecordPbnRow, RowsOfGames) {
   }
 }
 
+// A row longer than the buffer it is written in comes out whole, whichever
+// of its parts goes past the buffer and whatever is dropped again after.
+TEST(HandrecordPbnRow, LongRowsComeOutWhole) {
+  for (const int boardLength : {100, 112, 113, 116, 150, 1000}) {
+    SCOPED_TRACE(boardLength);
+    const QString board(boardLength, u'x');
+    const handrecord::PbnFile file = handrecord::readPbnText(
+        u"[Board \""_s + board +
+        u"\"][Dealer \"S\"][Vulnerable \"All\"][Deal \"N:- - - -\"][Contract \"9Z\"][OptimumScore \"NS 620\"]"
+        u"[ParContract \"NS 4S; 8S\"]"_s);
+    ASSERT_EQ(file.games.size(), 1);
+    EXPECT_EQ(handrecord::pbnRowText(file.games[0]), u"Spil "_s + board + u", S/Alle, Par: +620 4♠ NS"_s);
+  }
+}
+
 TEST(HandrecordPbnRow, EveryGameOfABrokenFileHasItsRow) {
   const handrecord::PbnFile file = handrecord::readPbnBytes(handrecord_fixtures::bytesOf(u"broken.pbn"_s));
   QStringList rows;
