@@ -128,7 +128,13 @@ bool appendDanishParContract(ShortText& out, QStringView contract) {
 bool appendDanishPar(ShortText& out, QStringView optimumScore, QStringView parContract) {
   const bool scoreWritten = appendDanishScore(out, optimumScore);
   int contracts = 0;
-  for (const QStringView contract : parContract.tokenize(u';', Qt::SkipEmptyParts)) {
+  // The contracts are separated by ';'; empty ones are skipped.
+  for (qsizetype from = 0; from < parContract.size();) {
+    qsizetype end = from;
+    while (end < parContract.size() && parContract[end] != u';') ++end;
+    const QStringView contract = parContract.sliced(from, end - from);
+    from = end + 1;
+    if (contract.isEmpty()) continue;
     const qsizetype mark = out.size();
     if (contracts > 0) out += u", ";
     else if (scoreWritten) out += u' ';
