@@ -30,10 +30,17 @@ constexpr std::array<qint8, 128> rankTable = [] {
   return table;
 }();
 
-// The same with '.' as 1: what each character of a hand is.
-constexpr std::array<qint8, 128> handTable = [] {
-  std::array<qint8, 128> table = rankTable;
-  table['.'] = 1;
+// What each ASCII character of a hand is, for the check of a sound deal: the
+// rank of a card letter (2..14), 1 for the dot that ends a suit, 0 for any
+// other; and how far a dot moves the bits of the suit that follows.
+struct HandCharacter {
+  qint8 kind = 0;
+  qint8 suitStep = 0;
+};
+constexpr std::array<HandCharacter, 128> handTable = [] {
+  std::array<HandCharacter, 128> table{};
+  for (int c = 0; c < 128; ++c) table[c].kind = rankTable[c];
+  table['.'] = {1, 16};
   return table;
 }();
 
@@ -119,20 +126,21 @@ bool isSoundDeal(const QString& value) {
     if (++hands > 4) return false;
     const QChar* const start = p;
     quint64 set = 0, twice = 0;
-    int dots = 0;
+    char16_t wide = 0;  // any character past ASCII makes the hand unsound
     int suitBase = 48;
     for (; p < end && !isSpace(*p); ++p) {
-      const int kind = handTable[std::min<char16_t>(p->unicode(), 127)];
-      const bool dot = kind == 1;
-      const quint64 bit = quint64(1) << ((suitBase + kind) & 63);
+      const char16_t c = p->unicode();
+      wide |= c & 0xff80;
+      const HandCharacter h = handTable[c & 127];
+      const quint64 bit = quint64(1) << ((suitBase + h.kind) & 63);
       twice |= set & bit;
       set |= bit;
-      dots += dot;
-      suitBase -= 16 * dot;  // past the fourth suit the bits wrap, and the count of dots refuses the hand
+      suitBase -= h.suitStep;  // past the fourth suit the bits wrap, and the count of dots refuses the hand
     }
     if (isHandNotGiven(QStringView(start, p))) continue;
     const quint64 cards = set & rankBits;
-    if (dots != 3 || twice || (set & otherBits) || (cards & dealt) || std::popcount(cards) > 13) return false;
+    const bool fourSuits = suitBase == 0;  // three dots
+    if (!fourSuits || wide || twice || (set & otherBits) || (cards & dealt) || std::popcount(cards) > 13) return false;
     dealt |= cards;
   }
   return hands == 4;
