@@ -7,6 +7,8 @@
 //   gives the same games; each game read again on its own is the same game;
 // - a tag's text in its game's source is "[" ... "]" and holds its name;
 //   tags come in the order of the text; every problem's line lies in its game;
+// - a game read without the game before has the same tags but for "#" values;
+// - the check of a sound deal agrees with reading its cards;
 // - setting double-dummy tags on a game keeps every tag it had, in order,
 //   with the values not set unchanged, and leaves every other game's text as
 //   it was (or changes nothing and says so);
@@ -18,6 +20,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "handrecord/pbn_contents.h"
+#include "handrecord/pbn_deal.h"
 #include "handrecord/pbn_listing.h"
 #include "handrecord/pbn_reader.h"
 #include "handrecord/pbn_row.h"
@@ -52,6 +55,23 @@ void checkGameShape(const PbnFile& file, qsizetype g) {
   const PbnGame& game = file.games[g];
   const PbnGame reread = handrecord::readPbnGame(game.source.toString(), game.firstLine, g > 0 ? &file.games[g - 1] : nullptr);
   FUZZ_CHECK(reread == game, fuzz::shown(game.source.toString()) + u" reads differently on its own"_s);
+  // Read without the game before, it has the same tags, but for the values
+  // a "#" takes from that game: the tags taken over as they were written
+  // there are those the game's own text gives.
+  const PbnGame alone = handrecord::readPbnGame(game.source.toString(), game.firstLine, nullptr);
+  FUZZ_CHECK(alone.tags.size() == game.tags.size() && alone.commentary == game.commentary &&
+                 alone.problems == game.problems && alone.percentLines == game.percentLines,
+             fuzz::shown(game.source.toString()) + u" reads differently without the game before"_s);
+  for (qsizetype t = 0; t < game.tags.size(); ++t) {
+    handrecord::PbnTag own = alone.tags[t];
+    if (own.repeated) own.value = game.tags[t].value;
+    FUZZ_CHECK(own == game.tags[t], fuzz::shown(game.source.toString()) + u" tag "_s + own.name);
+  }
+  // A deal is sound exactly when reading its cards finds no problem, and the
+  // check without a table says what that reading says.
+  if (const handrecord::PbnTag* deal = game.tag(u"Deal"_s))
+    FUZZ_CHECK(handrecord::pbnDealProblem(deal->value) == handrecord::readPbnDeal(deal->value).problem,
+               fuzz::shown(deal->value));
   qsizetype last = -1;
   for (const handrecord::PbnTag& tag : game.tags) {
     const QString text = game.source.view().sliced(tag.start, tag.end - tag.start).toString();
