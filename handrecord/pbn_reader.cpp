@@ -282,17 +282,29 @@ class GameReader {
   // between them. True when at least the first tag was so read.
   bool readAsBefore(const PbnTag& before) {
     if (!sameAsBefore(before.start, before.end) || before.repeated) return false;
-    copyTag(before);
-    for (qsizetype next = game_.tags.size(); next < previous_->tags.size(); ++next) {
-      const PbnTag& last = previous_->tags[next - 1];
-      const PbnTag& following = previous_->tags[next];
-      if (last.dataEnd != last.end || following.repeated || !sameAsBefore(last.end, following.end)) break;
-      const int breaks = lineBreaksBetween(last.end, following.start);
-      if (breaks < 0) break;
-      i_ += following.start - last.end;
-      line_ += breaks;
-      copyTag(following);
+    const QList<PbnTag>& earlier = previous_->tags;
+    const qsizetype first = game_.tags.size();  // the index of `before` there and here
+    const qsizetype shift = i_ - begin_ - before.start;
+    const int lineShift = line_ - before.line;  // the text between is the same, and so are its line breaks
+    qsizetype last = first;
+    i_ += before.end - before.start;
+    for (; last + 1 < earlier.size(); ++last) {
+      const PbnTag& previous = earlier[last];
+      const PbnTag& following = earlier[last + 1];
+      if (previous.dataEnd != previous.end || following.repeated || !sameAsBefore(previous.end, following.end) ||
+          !onlyBlanksBetween(previous.end, following.start))
+        break;
+      i_ += following.end - previous.end;
     }
+    game_.tags.append(earlier.constBegin() + first, earlier.constBegin() + last + 1);
+    for (auto tag = game_.tags.begin() + first, end = game_.tags.end(); tag != end; ++tag) {
+      if (tag->value.data_ptr().isMutable()) tag->value = WordPool::held(tag->value);
+      tag->line += lineShift;
+      tag->start += shift;
+      tag->end += shift;
+      tag->dataEnd = tag->end;
+    }
+    line_ = game_.tags.constLast().line;
     return true;
   }
 
@@ -303,30 +315,12 @@ class GameReader {
     return std::memcmp(previousText_.utf16() + start, p_ + i_, length * sizeof(QChar)) == 0;
   }
 
-  // The line breaks of the previous game's text from `start` to `end` (CR LF
-  // counts as one), or -1 when it holds anything but those and blanks.
-  int lineBreaksBetween(qsizetype start, qsizetype end) const {
-    int breaks = 0;
-    for (qsizetype i = start; i < end; ++i) {
-      const QChar c = previousText_[i];
-      if (isLineBreak(c)) {
-        ++breaks;
-        if (c == u'\r' && i + 1 < end && previousText_[i + 1] == u'\n') ++i;
-      } else if (!isBlank(c)) {
-        return -1;
-      }
-    }
-    return breaks;
-  }
-
-  // Adds the previous game's tag, found at i_ as it was written there.
-  void copyTag(const PbnTag& before) {
-    PbnTag& tag = game_.tags.emplaceBack(before);
-    if (tag.value.data_ptr().isMutable()) tag.value = WordPool::held(before.value);
-    tag.line = line_;
-    tag.start = i_ - begin_;
-    i_ += before.end - before.start;
-    tag.end = tag.dataEnd = i_ - begin_;
+  // Whether the previous game's text from `start` to `end` holds nothing but
+  // blanks and line breaks.
+  bool onlyBlanksBetween(qsizetype start, qsizetype end) const {
+    for (qsizetype i = start; i < end; ++i)
+      if (previousText_[i].unicode() > u' ') return false;
+    return true;
   }
 
   // The value of the tag in the game before; the lookup is made at the first
