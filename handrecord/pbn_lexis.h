@@ -5,6 +5,10 @@
 #include <QChar>
 #include <QStringView>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace handrecord::lexis {
 
 inline bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
@@ -39,7 +43,23 @@ inline bool isBlankLine(QStringView s, qsizetype start, qsizetype end) {
 inline qsizetype stringEnd(QStringView s, qsizetype at, bool* escaped = nullptr) {
   const char16_t* p = s.utf16();
   const qsizetype n = s.size();
-  for (qsizetype i = at + 1; i < n; ++i) {
+  qsizetype i = at + 1;
+#if defined(__SSE2__)
+  // Eight characters at a time, as long as none of them is a quote, a
+  // backslash or a line break: a deal or a name is passed over in a few
+  // steps.
+  const __m128i quote = _mm_set1_epi16(u'"');
+  const __m128i backslash = _mm_set1_epi16(u'\\');
+  const __m128i lineFeed = _mm_set1_epi16(u'\n');
+  const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(v, lineFeed), _mm_cmpeq_epi16(v, carriageReturn));
+    if (_mm_movemask_epi8(_mm_or_si128(ends, breaks))) break;
+  }
+#endif
+  for (; i < n; ++i) {
     const char16_t c = p[i];
     if (c > u'"' && c != u'\\') continue;  // most characters: neither an end nor an escape
     if (c == u'"') return i + 1;
