@@ -53,19 +53,20 @@ int linesIn(const QString& text) {
 
 void checkGameShape(const PbnFile& file, qsizetype g) {
   const PbnGame& game = file.games[g];
-  const PbnGame reread = handrecord::readPbnGame(game.source.toString(), game.firstLine, g > 0 ? &file.games[g - 1] : nullptr);
-  FUZZ_CHECK(reread == game, fuzz::shown(game.source.toString()) + u" reads differently on its own"_s);
+  const QString source = game.source.toString();
+  const PbnGame reread = handrecord::readPbnGame(source, game.firstLine, g > 0 ? &file.games[g - 1] : nullptr);
+  FUZZ_CHECK(reread == game, fuzz::shown(source) + u" reads differently on its own"_s);
   // Read without the game before, it has the same tags, but for the values
   // a "#" takes from that game: the tags taken over as they were written
   // there are those the game's own text gives.
-  const PbnGame alone = handrecord::readPbnGame(game.source.toString(), game.firstLine, nullptr);
+  const PbnGame alone = handrecord::readPbnGame(source, game.firstLine, nullptr);
   FUZZ_CHECK(alone.tags.size() == game.tags.size() && alone.commentary == game.commentary &&
                  alone.problems == game.problems && alone.percentLines == game.percentLines,
-             fuzz::shown(game.source.toString()) + u" reads differently without the game before"_s);
+             fuzz::shown(source) + u" reads differently without the game before"_s);
   for (qsizetype t = 0; t < game.tags.size(); ++t) {
     handrecord::PbnTag own = alone.tags[t];
     if (own.repeated) own.value = game.tags[t].value;
-    FUZZ_CHECK(own == game.tags[t], fuzz::shown(game.source.toString()) + u" tag "_s + own.name);
+    FUZZ_CHECK(own == game.tags[t], fuzz::shown(source) + u" tag "_s + own.name);
   }
   // A deal is sound exactly when reading its cards finds no problem, and the
   // check without a table says what that reading says.
@@ -77,25 +78,25 @@ void checkGameShape(const PbnFile& file, qsizetype g) {
     const QString text = game.source.view().sliced(tag.start, tag.end - tag.start).toString();
     FUZZ_CHECK(tag.start > last && text.startsWith(u'[') && text.endsWith(u']') && text.contains(tag.name),
                fuzz::shown(text) + u" is not the tag "_s + tag.name);
-    FUZZ_CHECK(tag.dataEnd >= tag.end && tag.dataEnd <= game.contentEnd, fuzz::shown(game.source.toString()));
+    FUZZ_CHECK(tag.dataEnd >= tag.end && tag.dataEnd <= game.contentEnd, fuzz::shown(source));
     last = tag.start;
   }
-  const int lastLine = game.firstLine + linesIn(game.source.toString()) - 1;
+  const int lastLine = game.firstLine + linesIn(source) - 1;
   // A section read again has a token exactly when the game's reading saw one,
   // each on a line of the game, in the order of the lines.
   for (const handrecord::PbnTag& tag : game.tags) {
     const QList<handrecord::PbnToken> tokens = handrecord::sectionTokens(game, tag);
-    FUZZ_CHECK(tokens.isEmpty() == (tag.dataEnd == tag.end), fuzz::shown(game.source.toString()) + u" section of "_s + tag.name);
+    FUZZ_CHECK(tokens.isEmpty() == (tag.dataEnd == tag.end), fuzz::shown(source) + u" section of "_s + tag.name);
     int line = tag.line;
     for (const handrecord::PbnToken& token : tokens) {
-      FUZZ_CHECK(token.line >= line && token.line <= lastLine, fuzz::shown(game.source.toString()) + u" token "_s + token.text);
+      FUZZ_CHECK(token.line >= line && token.line <= lastLine, fuzz::shown(source) + u" token "_s + token.text);
       line = token.line;
     }
   }
   for (const handrecord::PbnProblem& problem : game.problems)
     FUZZ_CHECK(problem.line >= game.firstLine && problem.line <= lastLine,
                u"problem at line %1 outside %2..%3"_s.arg(problem.line).arg(game.firstLine).arg(lastLine));
-  FUZZ_CHECK(!handrecord::pbnRowText(game).isEmpty(), fuzz::shown(game.source.toString()));
+  FUZZ_CHECK(!handrecord::pbnRowText(game).isEmpty(), fuzz::shown(source));
 }
 
 QStringList namesOf(const PbnGame& game) {

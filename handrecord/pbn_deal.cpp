@@ -110,7 +110,7 @@ bool isHandNotGiven(QStringView hand) { return hand.size() == 1 && hand[0] == u'
 // over it with bits and without a branch on the letters, which come in no
 // order a branch could guess. Each suit has 16 bits, spades highest: a card
 // sets the bit of its rank (2..14), a dot bit 1 of the suit it ends, any
-// other character bit 0.
+// other ASCII character bit 0; a character past ASCII makes the deal unsound.
 bool isSoundDeal(const QString& value) {
   constexpr quint64 rankBits = 0x7ffc'7ffc'7ffc'7ffcULL;
   constexpr quint64 otherBits = 0x0001'0001'0001'0001ULL;
@@ -140,7 +140,8 @@ bool isSoundDeal(const QString& value) {
     if (isHandNotGiven(QStringView(start, p))) continue;
     const quint64 cards = set & rankBits;
     const bool fourSuits = suitBase == 0;  // three dots
-    if (!fourSuits || wide || twice || (set & otherBits) || (cards & dealt) || std::popcount(cards) > 13) return false;
+    if (!fourSuits || wide || twice || (set & otherBits) || (cards & dealt) || std::popcount(cards) > 13)
+      return false;
     dealt |= cards;
   }
   return hands == 4;

@@ -9,7 +9,7 @@ PbnListing listPbnBytes(const QByteArray& bytes) {
   PbnListing listing;
   listing.file = readPbnBytes(bytes, [&](const PbnGame& game) {
     // Room for as many rows as the first game's size says the file has games.
-    if (listing.rows.isEmpty()) listing.rows.reserve(bytes.size() / qMax<qsizetype>(game.source.size(), 256) + 1);
+    if (listing.rows.isEmpty()) listing.rows.reserve(bytes.size() / qMax<qsizetype>(game.source.size(), 512) + 1);
     listing.rows << pbnRowText(game);
   });
   return listing;

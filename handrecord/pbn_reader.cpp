@@ -424,8 +424,9 @@ PbnFile readPbnText(const QString& text, const WholeGame& whole) {
       if (lastStart < 0) {
         file.header = text.first(pos);
         // The games of a file are mostly of a size: room for as many as the
-        // first one's size says, counted as no less than a short game's.
-        constexpr qsizetype shortGame = 256;
+        // first one's size says, counted as no less than a short game's (so
+        // that a tiny first game in a long text does not ask for much).
+        constexpr qsizetype shortGame = 512;
         file.games.reserve((text.size() - pos) / qMax(reader.end() - pos, shortGame) + 1);
       } else {
         finishLast(pos);

@@ -69,7 +69,8 @@ QString danishDealerZone(int dealer, const QString& zone) {
   static const auto texts = [] {
     std::array<std::array<QString, std::size(zones)>, 4> made;
     for (int player = 1; player <= 4; ++player)
-      for (std::size_t z = 0; z < std::size(zones); ++z) made[player - 1][z] = WordPool::held(deal::playerLetter(player) + u'/' + zones[z]);
+      for (std::size_t z = 0; z < std::size(zones); ++z)
+        made[player - 1][z] = WordPool::held(deal::playerLetter(player) + u'/' + zones[z]);
     return made;
   }();
   if (dealer < 1 || dealer > 4) return {};

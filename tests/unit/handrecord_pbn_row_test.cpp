@@ -38,6 +38,14 @@ TEST(HandrecordPbnRow, RowsOfGames) {
        u"Spil 7, S/Alle, Par: 4♣X ØV -1, 5♦ NS"_s},
       {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"EW -50\"][ParContract \"S 8NT; NS 4H+14\"]",
        u"Spil 7, S/Alle, Par: +50"_s},
+      // Scores and tricks are ASCII digits with a sign at most; sides and
+      // strains are compared in any case, as Qt compares them.
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS 007\"][ParContract \"ew 2s-1\"]",
+       u"Spil 7, S/Alle, Par: +7 2♠ ØV -1"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"Nſ +5\"]", u"Spil 7, S/Alle, Par: +5"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"EW - 5\"][ParContract \"NS 4S+٣\"]", u"Spil 7, S/Alle"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS ٣\"]", u"Spil 7, S/Alle"_s},
+      {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"NS 99999999999999999999\"]", u"Spil 7, S/Alle"_s},
       {"[Board \"7\"][Deal \"N:- - - -\"][OptimumScore \"?\"][ParContract \"?\"][Contract \"6nTxX\"]"
        "[Declarer \"W\"]",
        u"Spil 7, S/Alle, 6UTXX af V"_s},
