@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "text/decimal_digits.h"
 #include "text/text_lines.h"
 
 using namespace Qt::StringLiterals;
@@ -59,16 +60,9 @@ std::optional<std::array<QString, 4>> auctionHeadings(const QString& fieldText) 
 }
 
 std::optional<int> boardNumber(const QString& text) {
-  if (text.isEmpty()) return std::nullopt;
-  constexpr int max = std::numeric_limits<int>::max();
-  int value = 0;
-  for (QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    const int digit = c.unicode() - u'0';
-    if (value > (max - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
+  const std::optional<qint64> value = text::decimalDigitsValue(text);
+  if (!value || *value > std::numeric_limits<int>::max()) return std::nullopt;
+  return int(*value);
 }
 
 QString dealerZoneOfBoard(int board) {

@@ -1,7 +1,7 @@
 #include "handrecord/auction_calls.h"
 
 #include "deal/numbering.h"
-#include "handrecord/pbn_words.h"
+#include "text/folded_words.h"
 
 namespace handrecord {
 
@@ -31,9 +31,9 @@ int levelOf(const QString& call) {
 
 int pbnStrainIndex(QStringView text) {
   // Letters compared case-folded, as a comparison in any case does.
-  if (text.size() == 2) return isWordAnyCase(text, u"nt") ? 4 : -1;
+  if (text.size() == 2) return text::isFoldedWord(text, u"nt") ? 4 : -1;
   if (text.size() != 1) return -1;
-  switch (foldedLetter(text[0])) {
+  switch (text::folded(text[0]).unicode()) {
     case u'c': return 0;
     case u'd': return 1;
     case u'h': return 2;

@@ -1,6 +1,5 @@
 #include "handrecord/pbn_deal.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -50,10 +49,7 @@ QString cardName(int suit, int rank) { return QString(deal::suitSymbol(suit)) + 
 
 // Reads one hand ("AKQ4.J2.T98.732") for player into table; "" or a problem.
 QString readHand(QStringView hand, int player, deal::DealTable& table, const QString& value) {
-  // A hand is 16 letters or so: counted in place rather than by a call.
-  int dots = 0;
-  for (const QChar letter : hand) dots += letter == u'.';
-  if (dots != 3) return messages::dealForm(value);
+  if (hand.count(u'.') != 3) return messages::dealForm(value);
   int cards = 0;
   int row = 1;
   for (const QChar letter : hand) {
@@ -108,7 +104,9 @@ bool isHandNotGiven(QStringView hand) { return hand.size() == 1 && hand[0] == u'
 
 // Whether readPbnDeal finds nothing wrong with the value, told in one pass
 // over it with bits and without a branch on the letters, which come in no
-// order a branch could guess. Each suit has 16 bits, spades highest: a card
+// order a branch could guess. It splits the hands as handsOf does, in the
+// same pass: the row of every game of a file asks this, and a second pass
+// over the value costs that listing more than the few lines repeated. Each suit has 16 bits, spades highest: a card
 // sets the bit of its rank (2..14), a dot bit 1 of the suit it ends, any
 // other ASCII character bit 0; a character past ASCII makes the deal unsound.
 bool isSoundDeal(const QString& value) {

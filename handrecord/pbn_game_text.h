@@ -18,7 +18,6 @@ class GameText {
 
   QStringView view() const { return QStringView(text_).sliced(start_, size_); }
   qsizetype size() const { return size_; }
-  bool isEmpty() const { return size_ == 0; }
   QChar operator[](qsizetype i) const { return text_[start_ + i]; }
   // The text as a string of its own (shared when it is the whole text).
   QString toString() const { return start_ == 0 && size_ == text_.size() ? text_ : view().toString(); }

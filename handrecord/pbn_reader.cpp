@@ -281,7 +281,7 @@ class GameReader {
   // they follow as they did there, with nothing but blanks and line breaks
   // between them. True when at least the first tag was so read.
   bool readAsBefore(const PbnTag& before) {
-    if (!sameAsBefore(before.start, before.end) || before.repeated) return false;
+    if (before.repeated || !sameAsBefore(before.start, before.end)) return false;
     const QList<PbnTag>& earlier = previous_->tags;
     const qsizetype first = game_.tags.size();  // the index of `before` there and here
     const qsizetype shift = i_ - begin_ - before.start;

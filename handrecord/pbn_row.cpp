@@ -1,14 +1,17 @@
 #include "handrecord/pbn_row.h"
 
-#include <limits>
 #include <optional>
 
 #include "handrecord/auction_calls.h"
 #include "handrecord/pbn_messages.h"
 #include "handrecord/pbn_seats.h"
 #include "handrecord/pbn_words.h"
+#include "text/decimal_digits.h"
+#include "text/folded_words.h"
 
 using namespace Qt::StringLiterals;
+using text::decimalDigitsValue;
+using text::isFoldedWord;
 
 namespace handrecord {
 
@@ -39,20 +42,6 @@ void appendBid(ShortText& out, QStringView bid) {
   appendMemoBid(out, bid[0].unicode() - u'0', pbnStrainIndex(bid.sliced(1)));
 }
 
-// The number a run of ASCII digits spells; nothing for an empty text, any
-// other character or a number past qint64 (what toLongLong would refuse).
-std::optional<qint64> digitsValue(QStringView digits) {
-  if (digits.isEmpty()) return std::nullopt;
-  qint64 value = 0;
-  for (const QChar c : digits) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    const int digit = c.unicode() - u'0';
-    if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 // Appends a number that is not negative in decimal digits.
 void appendNumber(ShortText& out, qint64 number) {
   char16_t digits[20];
@@ -75,8 +64,8 @@ bool appendDanishScore(ShortText& out, QStringView optimumScore) {
   const QStringView text = trimmedValue(optimumScore);
   if (text.size() < 4) return false;
   const QStringView side = text.first(2);
-  const bool eastWest = isWordAnyCase(side, u"ew");
-  if (!eastWest && !isWordAnyCase(side, u"ns")) return false;
+  const bool eastWest = isFoldedWord(side, u"ew");
+  if (!eastWest && !isFoldedWord(side, u"ns")) return false;
   if (!text[2].isSpace()) return false;
   QStringView number = trimmedValue(text.sliced(2));
   bool negative = false;
@@ -84,7 +73,7 @@ bool appendDanishScore(ShortText& out, QStringView optimumScore) {
     negative = number[0] == u'-';
     number = number.sliced(1);
   }
-  const std::optional<qint64> points = digitsValue(number);
+  const std::optional<qint64> points = decimalDigitsValue(number);
   if (!points) return false;
   if (*points == 0) {
     out += u'0';
@@ -109,7 +98,7 @@ bool appendDanishParContract(ShortText& out, QStringView contract) {
   const QStringView over = rest.sliced(bid + doubling);
   if (!over.isEmpty()) {
     if (over[0] != u'+' && over[0] != u'-') return false;
-    const std::optional<qint64> tricks = digitsValue(over.sliced(1));
+    const std::optional<qint64> tricks = decimalDigitsValue(over.sliced(1));
     if (!tricks || *tricks > 13) return false;
   }
   appendBid(out, rest.first(bid));
@@ -150,7 +139,7 @@ enum class Contract { Unreadable, PassedOut, Bid };
 // danishContract, appended (nothing for an unknown or unreadable contract).
 Contract appendDanishContract(ShortText& out, QStringView pbnContract) {
   const QStringView c = trimmedValue(pbnContract);
-  if (isWordAnyCase(c, u"pass")) {
+  if (isFoldedWord(c, u"pass")) {
     out += messages::rowPassedOut();
     return Contract::PassedOut;
   }

@@ -5,8 +5,10 @@
 #include "deal/numbering.h"
 #include "handrecord/pbn_word_pool.h"
 #include "handrecord/pbn_words.h"
+#include "text/folded_words.h"
 
 using namespace Qt::StringLiterals;
+using text::isFoldedWord;
 
 namespace handrecord {
 
@@ -56,7 +58,7 @@ int playerOfDanishLetter(QChar letter) {
 
 QString danishVulnerability(const QString& pbnValue) {
   const QStringView v = trimmedValue(pbnValue);
-  auto is = [v](QStringView word) { return isWordAnyCase(v, word); };
+  auto is = [v](QStringView word) { return isFoldedWord(v, word); };
   if (is(u"none") || is(u"love") || is(u"-")) return u"Ingen"_s;
   if (is(u"ns") || is(u"n-s")) return u"NS"_s;
   if (is(u"ew") || is(u"e-w")) return u"\u00d8V"_s;
@@ -89,8 +91,8 @@ QString pbnVulnerability(const QString& danish) {
 
 QString danishSide(QStringView pbnSide) {
   const QStringView s = trimmedValue(pbnSide);
-  if (isWordAnyCase(s, u"ns")) return u"NS"_s;
-  if (isWordAnyCase(s, u"ew")) return u"\u00d8V"_s;
+  if (isFoldedWord(s, u"ns")) return u"NS"_s;
+  if (isFoldedWord(s, u"ew")) return u"\u00d8V"_s;
   const int player = playerOfPbnSeat(pbnSide);
   return player ? deal::playerLetter(player) : QString();
 }

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "deal/numbering.h"
+#include "text/folded_words.h"
 
 using namespace Qt::StringLiterals;
+using text::folded;
+using text::isFoldedWord;
 
 namespace paste {
 namespace {
@@ -34,19 +37,6 @@ constexpr RankTable englishRanks = rankTable("AQJ");
 constexpr RankTable danishRanks = rankTable("EDB");
 
 }  // namespace
-
-QChar folded(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 128) return QChar(u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u);
-  return c.toCaseFolded();
-}
-
-bool isFoldedWord(QStringView text, QStringView word) {
-  if (text.size() != word.size()) return false;
-  for (qsizetype i = 0; i < text.size(); ++i)
-    if (folded(text[i]) != word[i]) return false;
-  return true;
-}
 
 int rankOfLetter(QChar c, RankLanguage language) {
   if (c.unicode() >= 128) return 0;

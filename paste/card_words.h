@@ -19,13 +19,6 @@ enum class RankLanguage { English, Danish };
 // The suit letters a text uses: English S H D C, or Danish and Norwegian S H R K.
 enum class SuitLetters { English, Danish };
 
-// The character case-folded, as comparisons in any case see it (ASCII
-// without a call into Qt).
-QChar folded(QChar c);
-
-// Whether the text, case-folded, is the word (already case-folded).
-bool isFoldedWord(QStringView text, QStringView word);
-
 // The rank of one card letter or digit in the language (upper case only;
 // "1" is not a rank, "10" is read by ranksOf); 0 for anything else.
 int rankOfLetter(QChar c, RankLanguage language);

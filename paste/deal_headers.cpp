@@ -3,8 +3,11 @@
 #include <QRegularExpression>
 
 #include "paste/card_words.h"
+#include "text/folded_words.h"
 
 using namespace Qt::StringLiterals;
+using text::folded;
+using text::isFoldedWord;
 
 namespace paste {
 namespace {
