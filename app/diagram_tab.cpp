@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/flow_layout.h"
+#include "app/red_suits.h"
 #include "app/widget_factory.h"
 
 namespace qtskin {
@@ -88,19 +89,33 @@ QWidget* buildInfoBlock(QWidget* parent) {
   return info;
 }
 
-// The double-dummy table and the par line, in the auction's font.
+// The double-dummy table and the par line, in the auction's font. The column
+// beside South's hand decides their width, never their text: a long par line
+// or message is shortened (the whole text in its tooltip), so the hands stay
+// where they are whatever the analysis shows.
 QWidget* buildDoubleDummy(QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
+  // Each keeps the height of its fullest text (the table's five lines, one
+  // par line, red suits included), shown or not.
+  const QString tallest[] = {QStringLiteral("\u2665\n\u2666\n\u2660\n\u2663\nN"), QStringLiteral("\u2665\u2666\u2660\u2663")};
+  int i = 0;
   for (const char* name : {component::DoubleDummyTable, component::DoubleDummyPar}) {
     QLabel* label = makeLabel(name, box);
     label->setFont(monospaceFont());
-    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->setTextFormat(Qt::RichText);
+    label->setText(redSuitsHtml(tallest[i++]));
+    label->setFixedHeight(label->sizeHint().height());
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString());
     column->addWidget(label);
   }
+  // Wide enough for the table's lines ("N  13 13 13 13 13").
+  box->setMinimumWidth(QFontMetrics(monospaceFont()).horizontalAdvance(QStringLiteral("N  13 13 13 13 13")));
   column->addStretch();
   return box;
 }
@@ -132,7 +147,7 @@ QWidget* buildTable(QWidget* parent) {
   grid->addWidget(buildCompass(table), 1, 1, Qt::AlignCenter);
   grid->addWidget(buildHand(3, table), 1, 2, Qt::AlignCenter);  // East
   grid->addWidget(buildHand(4, table), 2, 1, Qt::AlignCenter);  // South
-  grid->addWidget(buildDoubleDummy(table), 2, 2, Qt::AlignTop | Qt::AlignLeft);
+  grid->addWidget(buildDoubleDummy(table), 2, 2, Qt::AlignTop);
   return table;
 }
 

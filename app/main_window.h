@@ -21,6 +21,7 @@ class MainWindow : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
   MainForm& form() { return *form_; }
+  ui::ControlSet& controls() { return *controls_; }
   // Opens a file named on the command line.
   void openAtStart(const QString& path) { form_->openFile(path); }
   // Places the window inside its screen's available area: where it was left

@@ -61,11 +61,35 @@ void QtMenuItem::setChecked(bool checked) {
   action_->setChecked(checked);
 }
 
+QtLabel::QtLabel(QLabel* widget) : widget_(widget), caption_(widget->text()) {
+  if (shortens()) widget_->installEventFilter(this);
+}
+
 void QtLabel::setCaption(const QString& caption) {
   caption_ = caption;
-  const bool red = std::any_of(caption.begin(), caption.end(), isRedSuit);
+  show();
+}
+
+bool QtLabel::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) show();
+  return false;
+}
+
+bool QtLabel::shortens() const { return widget_->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored; }
+
+void QtLabel::show() {
+  QString shown = caption_;
+  if (shortens()) {
+    const QFontMetrics metrics = widget_->fontMetrics();
+    const int room = widget_->contentsRect().width();
+    QStringList lines = caption_.split(u'\n');
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
+    shown = lines.join(u'\n');
+    widget_->setToolTip(shown == caption_ ? QString() : caption_);
+  }
+  const bool red = std::any_of(shown.begin(), shown.end(), isRedSuit);
   widget_->setTextFormat(red ? Qt::RichText : Qt::PlainText);
-  widget_->setText(red ? redSuitsHtml(caption) : caption);
+  widget_->setText(red ? redSuitsHtml(shown) : shown);
 }
 
 QString QtWindow::caption() const {

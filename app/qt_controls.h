@@ -19,14 +19,21 @@
 
 namespace qtskin {
 
-// A label; a caption with hearts or diamonds shows them red.
-class QtLabel : public ui::Label {
+// A label; a caption with hearts or diamonds shows them red. A label whose
+// width the layout decides (its horizontal size policy ignores its text)
+// shortens each line that does not fit with "…" and shows the whole caption
+// as its tooltip, so a longer caption never moves its neighbours.
+class QtLabel : public QObject, public ui::Label {
  public:
-  explicit QtLabel(QLabel* widget) : widget_(widget), caption_(widget->text()) {}
+  explicit QtLabel(QLabel* widget);
   QString caption() const override { return caption_; }
   void setCaption(const QString& caption) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void show();
+  bool shortens() const;
+
   QLabel* widget_;
   QString caption_;
 };

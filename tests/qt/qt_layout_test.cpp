@@ -25,6 +25,7 @@
 
 #include "app/main_window.h"
 #include "app/screen_fit.h"
+#include "form/component_names.h"
 
 using namespace Qt::StringLiterals;
 
@@ -214,6 +215,59 @@ class QtLayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(available.contains(window_->frameGeometry()));
     QCOMPARE(widget<QTabWidget>(u"PageControl3"_s)->currentIndex(), 1);
+  }
+
+  // Whatever the analysis beside South's hand shows, the sixteen suit fields
+  // stay where they are; a line too long for its place is shortened and the
+  // whole caption is the tooltip. At the minimum size and on a large window.
+  void theHandsStayWhateverTheAnalysisShows() {
+    const QString table = u"   \u2663  \u2666  \u2665  \u2660 UT\nN   9  9  9  9 10\nS   9  9  9  9 10\n"_s
+                          u"\u00d8   4  4  4  4  3\nV   4  4  4  4  3"_s;
+    const QString longPar = u"Par: -1100 7\u2660X \u00d8 -3, 7\u2660X V -3, 7\u2665X \u00d8 -3, 7\u2665X V -3"_s;
+    const struct {
+      const char* what;
+      QString table;
+      QString par;
+    } shown[] = {
+        {"nothing", QString(), QString()},
+        {"running", u"\u2026"_s, QString()},
+        {"counting", u"Beregner\u2026 12 s"_s, QString()},
+        {"a table and short par", table, u"Par: +420 4\u2660 N"_s},
+        {"a fault", u"Double dummy-beregningen stoppede uventet"_s, QString()},
+        {"a table and a long par", table, longPar},
+    };
+    ui::Label& tableLabel = *window_->controls().label(u"DdTable"_s);
+    ui::Label& parLabel = *window_->controls().label(u"DdPar"_s);
+    auto* parWidget = widget<QLabel>(u"DdPar"_s);
+    QList<QLineEdit*> fields;
+    for (int player = 1; player <= 4; ++player)
+      for (int row = 1; row <= 4; ++row) fields << widget<QLineEdit>(QString::fromLatin1(component::SuitFields[player][row]));
+    auto places = [&] {
+      QApplication::processEvents();
+      QList<QRect> rects;
+      for (QLineEdit* field : fields) rects << QRect(field->mapTo(window_.get(), QPoint(0, 0)), field->size());
+      return rects;
+    };
+    for (QSize size : {window_->minimumSize(), QSize(1600, 1000)}) {
+      window_->resize(size);
+      QTRY_COMPARE(window_->size(), size);
+      tableLabel.setCaption(QString());
+      parLabel.setCaption(QString());
+      const QList<QRect> before = places();
+      for (const auto& row : shown) {
+        tableLabel.setCaption(row.table);
+        parLabel.setCaption(row.par);
+        QVERIFY2(places() == before, row.what);
+        QCOMPARE(parLabel.caption(), row.par);
+      }
+      // The last shown is the long par line.
+      QVERIFY(parWidget->fontMetrics().horizontalAdvance(longPar) > parWidget->width());
+      QCOMPARE(parWidget->toolTip(), longPar);
+      QVERIFY(parWidget->text().contains(u"\u2026"_s));
+      parLabel.setCaption(u"Par: +420 4\u2660 N"_s);
+      QCOMPARE(parWidget->toolTip(), QString());
+      checkLayout(u"analysis shown"_s);
+    }
   }
 
   // Where the window opens: the preferred size centred, or where it was
