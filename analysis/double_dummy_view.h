@@ -31,7 +31,6 @@ class DoubleDummyView {
   QStringList articleLines();
   // Returns when no analysis is running.
   void waitForIdle() { worker_.waitForIdle(); }
-  bool busy() const { return worker_.busy(); }
   qint64 workerProcessId() const { return worker_.workerProcessId(); }
 
  private:

@@ -75,6 +75,7 @@ void WorkerClient::waitForAnswer(int ms) {
 qint64 WorkerClient::processId() const { return process_ ? process_->processId() : 0; }
 
 void WorkerClient::start() {
+  ended_.clear();
   const WorkerProgram program = resolved(program_);
   auto* process = new QProcess;
   process->setProgram(program.path);
@@ -93,7 +94,7 @@ void WorkerClient::start() {
   });
   process->start(QIODevice::ReadWrite | QIODevice::Unbuffered);
   if (!process->waitForStarted(10000)) {
-    process->deleteLater();
+    ended_.emplace_back(process);
     return;
   }
   process_ = process;
@@ -144,8 +145,7 @@ void WorkerClient::end() {
     process->kill();
     process->waitForFinished(5000);
   }
-  // It may be the sender of the signal being handled.
-  process->deleteLater();
+  ended_.emplace_back(process);
 }
 
 void WorkerClient::armLimit() {

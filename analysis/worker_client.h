@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -81,6 +82,10 @@ class WorkerClient {
   Callbacks callbacks_;
   std::chrono::milliseconds answerLimit_;
   QProcess* process_ = nullptr;
+  // Workers ended since the last start, freed at the next start or with the
+  // client: one may be the sender of the signal being handled when it ends,
+  // and a caller without an event loop never runs deleteLater.
+  std::vector<std::unique_ptr<QProcess>> ended_;
   std::deque<quint64> waiting_;  // ids asked, oldest first
   quint64 lastId_ = 0;
   QTimer limitTimer_;            // with an event loop

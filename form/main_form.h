@@ -54,9 +54,6 @@ class MainForm {
     publishing.updatePreview();
   }
 
-  // Whether an analysis is still being solved.
-  bool backgroundWorkRunning() const { return doubleDummy.busy(); }
-
   // Asked before the main window closes; false keeps it open.
   bool mayClose() { return articleFiles.mayClose(); }
 
