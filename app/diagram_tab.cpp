@@ -107,10 +107,9 @@ QWidget* buildDoubleDummy(QWidget* parent) {
     label->setFont(monospaceFont());
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setTextFormat(Qt::RichText);
-    label->setText(redSuitsHtml(tallest[i++]));
-    label->setFixedHeight(label->sizeHint().height());
     label->setTextFormat(Qt::PlainText);
+    label->setText(tallest[i++]);  // as tall as the same lines in red
+    label->setFixedHeight(label->sizeHint().height());
     label->setText(QString());
     column->addWidget(label);
   }

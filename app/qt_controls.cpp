@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QMultiHash>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QLineEdit>
@@ -195,52 +196,71 @@ void QtList::setCurrentRow(int row) {
   setting_ = false;
 }
 
+namespace {
+
+// The first object called name that is a T, in the order of the windows'
+// tree, or nullptr. Names repeat across windows: the news window's memo is
+// called as the Dealer tab's first hand, which is the one meant.
+template <typename T>
+T* named(const QMultiHash<QString, QObject*>& byName, const QString& name) {
+  const QList<QObject*> objects = byName.values(name);  // the last inserted first
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    if (auto* found = qobject_cast<T*>(*it)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 QtControlSet::QtControlSet(QWidget* mainWindow, QWidget* newsWindow) {
   windows_[QString::fromLatin1(component::MainWindow)] = std::make_unique<QtWindow>(mainWindow);
   windows_[QString::fromLatin1(component::NewsWindow)] = std::make_unique<QtWindow>(newsWindow);
+  // Every named object of the windows, found in one pass.
+  QMultiHash<QString, QObject*> byName;
+  for (QObject* object : mainWindow->findChildren<QObject*>())
+    if (!object->objectName().isEmpty()) byName.insert(object->objectName(), object);
   for (const form::ControlSpec& spec : form::controlTable()) {
     const QString name = QString::fromLatin1(spec.name);
     switch (spec.kind) {
       case form::ControlKind::Edit:
-        if (auto* w = mainWindow->findChild<QLineEdit*>(name))
+        if (auto* w = named<QLineEdit>(byName, name))
           texts_[name] = std::make_unique<QtEdit>(w);
         break;
       case form::ControlKind::Memo:
-        if (auto* w = mainWindow->findChild<QPlainTextEdit*>(name))
+        if (auto* w = named<QPlainTextEdit>(byName, name))
           texts_[name] = std::make_unique<QtMemo>(w);
         break;
       case form::ControlKind::Label:
-        if (auto* w = mainWindow->findChild<QLabel*>(name))
+        if (auto* w = named<QLabel>(byName, name))
           labels_[name] = std::make_unique<QtLabel>(w);
-        else if (auto* view = mainWindow->findChild<QTextBrowser*>(name))
+        else if (auto* view = named<QTextBrowser>(byName, name))
           labels_[name] = std::make_unique<QtHtmlView>(view);
         break;
       case form::ControlKind::List:
-        if (auto* w = mainWindow->findChild<QListWidget*>(name))
+        if (auto* w = named<QListWidget>(byName, name))
           lists_[name] = std::make_unique<QtList>(w);
         break;
       case form::ControlKind::CheckBox:
-        if (auto* w = mainWindow->findChild<QCheckBox*>(name))
+        if (auto* w = named<QCheckBox>(byName, name))
           checkBoxes_[name] = std::make_unique<QtCheckBox>(w);
         break;
       case form::ControlKind::MenuList:
-        if (auto* w = mainWindow->findChild<QMenu*>(name))
+        if (auto* w = named<QMenu>(byName, name))
           lists_[name] = std::make_unique<QtMenuList>(w);
         break;
       case form::ControlKind::Pages:
-        if (auto* w = mainWindow->findChild<QTabWidget*>(name))
+        if (auto* w = named<QTabWidget>(byName, name))
           pages_[name] = std::make_unique<QtPages>(w);
         break;
       case form::ControlKind::Panel:
-        if (auto* w = mainWindow->findChild<QLabel*>(name))
+        if (auto* w = named<QLabel>(byName, name))
           panels_[name] = std::make_unique<QtPanel>(w);
         break;
       case form::ControlKind::Button:
-        if (auto* w = mainWindow->findChild<QPushButton*>(name))
+        if (auto* w = named<QPushButton>(byName, name))
           buttons_[name] = std::make_unique<QtButton>(w);
         break;
       case form::ControlKind::MenuItem:
-        if (auto* a = mainWindow->findChild<QAction*>(name))
+        if (auto* a = named<QAction>(byName, name))
           menuItems_[name] = std::make_unique<QtMenuItem>(a);
         break;
       case form::ControlKind::Window:

@@ -78,14 +78,11 @@ QLabel* makeMark(const char* name, QWidget* parent) {
   return mark;
 }
 
+// The first of families that is installed (the font matcher tries them in
+// order), else the system's font of the kind hint names.
 static QFont firstInstalled(const QStringList& families, QFont::StyleHint hint, int points) {
-  const QStringList installed = QFontDatabase::families();
   QFont font;
-  for (const QString& family : families)
-    if (installed.contains(family)) {
-      font = QFont(family);
-      break;
-    }
+  font.setFamilies(families);
   font.setStyleHint(hint);
   font.setPointSize(points);
   return font;

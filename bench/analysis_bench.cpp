@@ -2,8 +2,10 @@
 // table for the window (our path against CalcDDtable, 20 fixed deals, the
 // median per table as a counter), and a file of 100 games (the whole
 // "trumfelo dd" path and the batch path against a plain loop over
-// CalcAllTables in chunks, the same threads). Run them in one go, e.g.
-//   trumfelo_bench --benchmark_filter='Table|Batch|DdFile'
+// CalcAllTables in chunks, the same threads). The window's own path goes
+// through the worker process: one table asked and read back, and the
+// worker's start. Run them in one go, e.g.
+//   trumfelo_bench --benchmark_filter='Table|Worker|Batch|DdFile'
 
 #include <stdbool.h>
 
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/dd_file.h"
+#include "analysis/worker_client.h"
 #include "analysis/solver/dds_solver.h"
 #include "deal/deal_table.h"
 #include "deal/numbering.h"
@@ -99,6 +102,32 @@ void BM_TableLibddsCalcDDtable(benchmark::State& state) {
 }
 BENCHMARK(BM_TableLibddsCalcDDtable)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The window's path: the table asked of the worker process (trumfelo-dd
+// --serve, already running) and its answer read back, par included.
+void BM_TableInWindow(benchmark::State& state) {
+  analysis::WorkerClient worker({QStringLiteral(DD_WORKER), {QStringLiteral("--serve")}}, {});
+  solveEachOnce(state, [&](const deal::DealTable& d) {
+    worker.ask(d);
+    while (worker.unanswered() > 0) worker.waitForAnswer(1000);
+  });
+}
+BENCHMARK(BM_TableInWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the first analysis adds: the worker started (libdds loaded and set
+// up) until it answers a deal it solves at once (each hand one whole suit).
+void BM_WorkerStart(benchmark::State& state) {
+  deal::DealTable oneSuitEach;
+  for (int k = 0; k < 4; ++k)
+    for (int rank = deal::MinRank; rank <= deal::MaxRank; ++rank)
+      oneSuitEach.setHolder(deal::AllSuits[k], rank, deal::AllSeats[k]);
+  for (auto _ : state) {
+    analysis::WorkerClient worker({QStringLiteral(DD_WORKER), {QStringLiteral("--serve")}}, {});
+    worker.ask(oneSuitEach);
+    while (worker.unanswered() > 0) worker.waitForAnswer(1000);
+  }
+}
+BENCHMARK(BM_WorkerStart)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 const std::vector<deal::DealTable>& hundredDeals() {
   static const std::vector<deal::DealTable> deals = fixedDeals(100);
   return deals;
@@ -113,6 +142,18 @@ void BM_BatchOurs(benchmark::State& state) {
   countTables(state);
 }
 BENCHMARK(BM_BatchOurs)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// "Beregn double dummy for alle spil": every deal asked of one worker
+// process, the answers read as they come.
+void BM_BatchInWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    analysis::WorkerClient worker({QStringLiteral(DD_WORKER), {QStringLiteral("--serve")}}, {});
+    for (const deal::DealTable& d : hundredDeals()) worker.ask(d);
+    while (worker.unanswered() > 0) worker.waitForAnswer(1000);
+  }
+  countTables(state);
+}
+BENCHMARK(BM_BatchInWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BatchLibddsCalcAllTablesLoop(benchmark::State& state) {
   libdds::SetMaxThreads(0);

@@ -50,12 +50,13 @@ inline const char* kindOf(const QWidget* w) {
 // Whether Qt made w as a part of one of its own widgets: a scroll bar or
 // viewport, a tab widget's page stack and tab bar with its buttons, the menu
 // bar's overflow button and its menu (the parts are named "qt_..."). The
-// pages on the page stack are ours.
+// pages on the page stack and what a scroll area's viewport shows are ours.
 inline bool isInternal(const QWidget* w, const QWidget& window) {
   if (w->objectName().startsWith(u"qt_")) return true;
   for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget()) {
     const QString name = p->objectName();
-    if (name.startsWith(u"qt_") && name != u"qt_tabwidget_stackedwidget") return true;
+    if (name.startsWith(u"qt_") && name != u"qt_tabwidget_stackedwidget" && name != u"qt_scrollarea_viewport")
+      return true;
   }
   for (const QToolButton* b : window.findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
     if (b->menu() == w) return true;

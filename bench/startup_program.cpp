@@ -4,12 +4,16 @@
 
 #include <QApplication>
 
+#include "app/danish.h"
 #include "app/main_window.h"
 #include "bench/first_frame.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qtskin::installQtDanish();
+  QApplication::setOrganizationName(QStringLiteral("Trumfelo"));
   QApplication::setApplicationName(QStringLiteral("Trumfelo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("trumfelo"));
   qtskin::MainWindow window;
   window.placeOnScreen();
   startup::FirstFrame firstFrame(window);

@@ -6,14 +6,9 @@
 namespace publish {
 
 QFont diagramFont() {
-  const QStringList wanted = {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")};
-  const QStringList installed = QFontDatabase::families();
+  // The first of them installed: the font matcher tries them in order.
   QFont font;
-  for (const QString& family : wanted)
-    if (installed.contains(family)) {
-      font = QFont(family);
-      break;
-    }
+  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(10);
   font.setFixedPitch(true);

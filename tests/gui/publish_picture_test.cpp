@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QXmlStreamReader>
 #include <QtMath>
@@ -65,7 +66,7 @@ TEST(PublishDiagramFont, HasEverySymbolOfTheDiagramAtOneWidth) {
   const QStringList installed = QFontDatabase::families();
   const QString expected = installed.contains(u"Courier New"_s) ? u"Courier New"_s : u"DejaVu Sans Mono"_s;
   ASSERT_TRUE(installed.contains(expected)) << "neither Courier New nor DejaVu Sans Mono is installed";
-  EXPECT_EQ(font.family(), expected);
+  EXPECT_EQ(QFontInfo(font).family(), expected);  // the family the font resolves to
   EXPECT_EQ(font.pointSize(), 10);
   EXPECT_TRUE(font.fixedPitch());
   // The suits, the box of the compass, and the Danish letters of the headings.
