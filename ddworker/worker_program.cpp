@@ -18,7 +18,7 @@ namespace ddworker {
 int runWorkerProgram(int argc, char** argv) {
   if (argc == 2 && QByteArrayView(argv[1]) == "--serve") {
     analysis::endWithParent();
-    return analysis::serveRequests(stdin, stdout, analysis::solveTable);
+    return analysis::serveRequests(STDIN_FILENO, stdout, analysis::solveAll, analysis::dealsAtOnce());
   }
   if (argc >= 2 && QByteArrayView(argv[1]) == "dd") {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "analysis/solver/dds_solver.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "analysis/analysis_messages.h"
 #include "analysis/solver/dds_calls.h"
@@ -109,6 +110,19 @@ BatchOutcome solveTables(const std::vector<deal::DealTable>& deals, const BatchP
   }
   return outcome;
 }
+
+std::vector<TableOutcome> solveAll(const std::vector<deal::DealTable>& deals) {
+  if (deals.size() == 1) return {solveTable(deals.front())};
+  const BatchOutcome batch = solveTables(deals);
+  std::vector<TableOutcome> outcomes;
+  for (size_t i = 0; i < deals.size(); ++i) {
+    if (batch.tables[i]) outcomes.push_back({batch.tables[i], {}});
+    else outcomes.push_back({std::nullopt, batch.error.isEmpty() ? messages::dealNotComplete() : batch.error});
+  }
+  return outcomes;
+}
+
+int dealsAtOnce() { return std::clamp(int(std::thread::hardware_concurrency()), 4, MaxTablesPerCall); }
 
 ParResult parOf(const TrickTable& table, const ParConditions& conditions) {
   const int vulnerable = deal::ddsVulnerability(conditions.vulnerability);

@@ -32,6 +32,14 @@ BatchOutcome solveTables(const std::vector<deal::DealTable>& deals,
                          const std::atomic<bool>* cancel = nullptr,
                          int chunkSize = MaxTablesPerCall);
 
+// One outcome per deal, in order: one deal through the single-table call,
+// several together through the batch call (all cores busy).
+std::vector<TableOutcome> solveAll(const std::vector<deal::DealTable>& deals);
+
+// How many deals the worker solves together at most: enough for every core,
+// few enough that a list's progress moves in small steps.
+int dealsAtOnce();
+
 // The par result of a table: libdds's dealer-aware par when the conditions
 // name a dealer, else the par of the sides as when North–South bid first.
 ParResult parOf(const TrickTable& table, const ParConditions& conditions);

@@ -2,7 +2,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
+#include <QList>
+
+#include <poll.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -13,6 +17,54 @@ namespace analysis {
 
 namespace {
 
+// The lines of a file descriptor, and whether a whole one is there already.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd) {}
+
+  // The next line without its newline, waiting for it; none at the end of
+  // the input (a last line without a newline still counts).
+  std::optional<QByteArray> next() {
+    while (!buffer_.contains('\n') && readMore()) {
+    }
+    if (buffer_.isEmpty()) return std::nullopt;
+    qsizetype end = buffer_.indexOf('\n');
+    if (end < 0) end = buffer_.size();
+    QByteArray line = buffer_.left(end);
+    buffer_.remove(0, end + 1);
+    return line;
+  }
+
+  // Whether next() would return a line without waiting for the writer.
+  bool lineWaiting() {
+    while (!buffer_.contains('\n')) {
+      pollfd ready{fd_, POLLIN, 0};
+      if (poll(&ready, 1, 0) <= 0 || !readMore()) return !buffer_.isEmpty() && ended_;
+    }
+    return true;
+  }
+
+ private:
+  // Reads what is there (waiting when nothing is); false at the end.
+  bool readMore() {
+    if (ended_) return false;
+    char chunk[4096];
+    ssize_t n;
+    do n = read(fd_, chunk, sizeof chunk);
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      ended_ = true;
+      return false;
+    }
+    buffer_.append(chunk, n);
+    return true;
+  }
+
+  int fd_;
+  QByteArray buffer_;
+  bool ended_ = false;
+};
+
 bool writeLine(std::FILE* out, const QByteArray& line) {
   return std::fwrite(line.constData(), 1, size_t(line.size()), out) == size_t(line.size()) &&
          std::fputc('\n', out) != EOF && std::fflush(out) == 0;
@@ -20,30 +72,36 @@ bool writeLine(std::FILE* out, const QByteArray& line) {
 
 }  // namespace
 
-int serveRequests(std::FILE* in, std::FILE* out, const TableSolver& solve) {
-  char* buffer = nullptr;
-  size_t capacity = 0;
-  int status = 0;
-  while (true) {
-    const ssize_t length = getline(&buffer, &capacity, in);
-    if (length < 0) break;
-    QByteArrayView line(buffer, length);
-    if (line.endsWith('\n')) line.chop(1);
-    QByteArray answer;
-    if (const std::optional<protocol::Request> request = protocol::readRequest(line)) {
-      const TableOutcome outcome = solve(request->deal);
-      answer = outcome.table ? protocol::okAnswer(request->id, analysisOf(*outcome.table))
-                             : protocol::errorAnswer(request->id, outcome.error);
-    } else {
-      answer = protocol::errorAnswer(0, QStringLiteral("unreadable request"));
+int serveRequests(int in, std::FILE* out, const TablesSolver& solve, int mostAtOnce) {
+  LineReader lines(in);
+  while (std::optional<QByteArray> first = lines.next()) {
+    // This request and those already waiting behind it; an unreadable line
+    // ends the group and is answered in its place.
+    std::vector<protocol::Request> group;
+    std::optional<QByteArray> unreadable;
+    for (std::optional<QByteArray> line = std::move(first); line;
+         line = int(group.size()) < mostAtOnce && lines.lineWaiting() ? lines.next() : std::nullopt) {
+      if (const std::optional<protocol::Request> request = protocol::readRequest(*line)) {
+        group.push_back(*request);
+      } else {
+        unreadable = *line;
+        break;
+      }
     }
-    if (!writeLine(out, answer)) {
-      status = 1;
-      break;
+    std::vector<deal::DealTable> deals;
+    for (const protocol::Request& request : group) deals.push_back(request.deal);
+    const std::vector<TableOutcome> outcomes = deals.empty() ? std::vector<TableOutcome>() : solve(deals);
+    QList<QByteArray> answers;
+    for (size_t i = 0; i < group.size(); ++i) {
+      const TableOutcome& outcome = outcomes.at(i);
+      answers << (outcome.table ? protocol::okAnswer(group[i].id, analysisOf(*outcome.table))
+                                : protocol::errorAnswer(group[i].id, outcome.error));
     }
+    if (unreadable) answers << protocol::errorAnswer(0, QStringLiteral("unreadable request"));
+    for (const QByteArray& answer : answers)
+      if (!writeLine(out, answer)) return 1;
   }
-  std::free(buffer);
-  return status;
+  return 0;
 }
 
 void endWithParent() {

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     else if (option == "--log") log = value;
   }
   analysis::endWithParent();
-  return analysis::serveRequests(stdin, stdout, [&](const deal::DealTable& deal) {
+  const auto solveOne = [&](const deal::DealTable& deal) {
     const std::string code = analysis::protocol::dealCode(deal).toStdString();
     if (!log.empty()) {
       if (std::FILE* f = std::fopen(log.c_str(), "a")) {
@@ -53,5 +53,11 @@ int main(int argc, char** argv) {
     if (slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
     if (code == refuse) return analysis::TableOutcome{std::nullopt, QStringLiteral("no memory")};
     return analysis::TableOutcome{fake_worker::fakeTable(deal), {}};
-  });
+  };
+  // One deal at a time, as the real worker when requests come one by one.
+  return analysis::serveRequests(STDIN_FILENO, stdout, [&](const std::vector<deal::DealTable>& deals) {
+    std::vector<analysis::TableOutcome> outcomes;
+    for (const deal::DealTable& deal : deals) outcomes.push_back(solveOne(deal));
+    return outcomes;
+  }, 1);
 }
