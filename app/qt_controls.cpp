@@ -86,7 +86,7 @@ void QtLabel::show() {
     QStringList lines = caption_.split(u'\n');
     for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
     shown = lines.join(u'\n');
-    widget_->setToolTip(shown == caption_ ? QString() : caption_);
+    widget_->setToolTip(shown == caption_ ? QString() : redSuitsHtml(caption_));
   }
   const bool red = std::any_of(shown.begin(), shown.end(), isRedSuit);
   widget_->setTextFormat(red ? Qt::RichText : Qt::PlainText);

@@ -21,8 +21,9 @@ namespace qtskin {
 
 // A label; a caption with hearts or diamonds shows them red. A label whose
 // width the layout decides (its horizontal size policy ignores its text)
-// shortens each line that does not fit with "…" and shows the whole caption
-// as its tooltip, so a longer caption never moves its neighbours.
+// shortens each line that does not fit with "…" and shows the whole caption,
+// red suits included, as its tooltip, so a longer caption never moves its
+// neighbours.
 class QtLabel : public QObject, public ui::Label {
  public:
   explicit QtLabel(QLabel* widget);

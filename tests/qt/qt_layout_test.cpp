@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 #include "app/main_window.h"
 #include "app/screen_fit.h"
@@ -262,7 +263,9 @@ class QtLayoutTest : public QObject {
       }
       // The last shown is the long par line.
       QVERIFY(parWidget->fontMetrics().horizontalAdvance(longPar) > parWidget->width());
-      QCOMPARE(parWidget->toolTip(), longPar);
+      QCOMPARE(QTextDocumentFragment::fromHtml(parWidget->toolTip()).toPlainText().replace(QChar::Nbsp, u' '),
+               longPar);
+      QVERIFY(parWidget->toolTip().contains(u"color"_s));  // red hearts
       QVERIFY(parWidget->text().contains(u"\u2026"_s));
       parLabel.setCaption(u"Par: +420 4\u2660 N"_s);
       QCOMPARE(parWidget->toolTip(), QString());
