@@ -78,15 +78,17 @@ int serveRequests(int in, std::FILE* out, const TablesSolver& solve, int mostAtO
     // This request and those already waiting behind it; an unreadable line
     // ends the group and is answered in its place.
     std::vector<protocol::Request> group;
-    std::optional<QByteArray> unreadable;
-    for (std::optional<QByteArray> line = std::move(first); line;
-         line = int(group.size()) < mostAtOnce && lines.lineWaiting() ? lines.next() : std::nullopt) {
-      if (const std::optional<protocol::Request> request = protocol::readRequest(*line)) {
-        group.push_back(*request);
-      } else {
-        unreadable = *line;
+    bool unreadable = false;
+    QByteArray line = *first;
+    while (true) {
+      const std::optional<protocol::Request> request = protocol::readRequest(line);
+      if (!request) {
+        unreadable = true;
         break;
       }
+      group.push_back(*request);
+      if (int(group.size()) >= mostAtOnce || !lines.lineWaiting()) break;
+      line = *lines.next();
     }
     std::vector<deal::DealTable> deals;
     for (const protocol::Request& request : group) deals.push_back(request.deal);
