@@ -47,7 +47,7 @@ QString biddingOrderLine(const QString& dealerZone) {
   if (!dealer) return {};
   QString line;
   for (int step = 0; step < 4; ++step)
-    line += QString(deal::danishLetter(deal::clockwise(*dealer, step))) + NUB(7);
+    line += QString(deal::danishLetter(deal::clockwise(*dealer, step))) + blanks(7);
   return line;
 }
 
@@ -147,42 +147,42 @@ class Renderer {
     if (in_.boardInDiagram) {
       add(dealerOneHand_.mid(2));
       if (!B_.isEmpty()) {
-        add(B_ + NUB(8 - len(B_)) + row(p, Suit::Spades));
-        add(Z_ + NUB(8 - len(Z_)) + row(p, Suit::Hearts));
+        add(B_ + blanks(8 - len(B_)) + row(p, Suit::Spades));
+        add(Z_ + blanks(8 - len(Z_)) + row(p, Suit::Hearts));
       } else {
-        add(Z_ + NUB(8 - len(Z_)) + row(p, Suit::Spades));
-        add(NUB(8) + row(p, Suit::Hearts));
+        add(Z_ + blanks(8 - len(Z_)) + row(p, Suit::Spades));
+        add(blanks(8) + row(p, Suit::Hearts));
       }
-      add(NUB(8) + row(p, Suit::Diamonds));
-      add(NUB(8) + row(p, Suit::Clubs));
+      add(blanks(8) + row(p, Suit::Diamonds));
+      add(blanks(8) + row(p, Suit::Clubs));
       return;
     }
-    for (Suit s : deal::AllSuits) add(NUB(8) + row(p, s));
+    for (Suit s : deal::AllSuits) add(blanks(8) + row(p, s));
   }
 
   void severalHands() {
     const bool j1 = in_.boardInDiagram;
     if (shown(North)) {
       if (j1)
-        add(B_.isEmpty() ? Z_ + NUB(W_ - len(Z_)) + row(North, Suit::Spades)
-                         : B_ + NUB(W_ - len(B_)) + row(North, Suit::Spades));
+        add(B_.isEmpty() ? Z_ + blanks(W_ - len(Z_)) + row(North, Suit::Spades)
+                         : B_ + blanks(W_ - len(B_)) + row(North, Suit::Spades));
       else
-        add(NUB(W_) + row(North, Suit::Spades));
+        add(blanks(W_) + row(North, Suit::Spades));
       if (j1 && !B_.isEmpty())
-        add(Z_ + NUB(W_ - len(Z_)) + row(North, Suit::Hearts));
+        add(Z_ + blanks(W_ - len(Z_)) + row(North, Suit::Hearts));
       else
-        add(NUB(W_) + row(North, Suit::Hearts));
-      add(NUB(W_) + row(North, Suit::Diamonds));
-      add(NUB(W_) + row(North, Suit::Clubs));
+        add(blanks(W_) + row(North, Suit::Hearts));
+      add(blanks(W_) + row(North, Suit::Diamonds));
+      add(blanks(W_) + row(North, Suit::Clubs));
     }
     if (shown(West) || shown(East)) {
       for (int r = 1; r <= 4; ++r) {
         const Suit s = deal::AllSuits[r - 1];
         QString line;
         if (shown(West))
-          line = row(West, s) + NUB(W_ - 2 - len(cards(West, s)));
+          line = row(West, s) + blanks(W_ - 2 - len(cards(West, s)));
         else
-          line = NUB(W_);
+          line = blanks(W_);
         line += box(r);
         if (shown(East)) line += row(East, s);
         add(line);
@@ -190,8 +190,8 @@ class Renderer {
     }
     if (shown(South)) {
       if (!shown(West) && !shown(East))
-        for (int r = 1; r <= 3; ++r) add(NUB(W_) + box(r));
-      for (Suit s : deal::AllSuits) add(NUB(W_) + row(South, s));
+        for (int r = 1; r <= 3; ++r) add(blanks(W_) + box(r));
+      for (Suit s : deal::AllSuits) add(blanks(W_) + row(South, s));
     }
   }
 
@@ -233,7 +233,7 @@ class Renderer {
 
 }  // namespace
 
-QString NUB(int n) { return n > 0 ? QString(n, u' ') : QString(); }
+QString blanks(int n) { return n > 0 ? QString(n, u' ') : QString(); }
 
 DiagramResult renderTextDiagram(const DiagramInput& input) { return Renderer(input).run(); }
 

@@ -43,6 +43,6 @@ struct DiagramResult {
 DiagramResult renderTextDiagram(const DiagramInput& input);
 
 // A string of n blanks; empty for n <= 0.
-QString NUB(int n);
+QString blanks(int n);
 
 }  // namespace article

@@ -25,6 +25,7 @@
 #include <QTextDocumentFragment>
 
 #include "app/main_window.h"
+#include "tests/qt/main_window_test.h"
 #include "app/screen_fit.h"
 #include "form/component_names.h"
 
@@ -61,20 +62,10 @@ bool nested(QWidget* a, QWidget* b) { return a->isAncestorOf(b) || b->isAncestor
 
 }  // namespace
 
-class QtLayoutTest : public QObject {
+class QtLayoutTest : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<qtskin::MainWindow> window_;
-  QTemporaryDir settingsFolder_;
-
-  template <typename T>
-  T* widget(const QString& name) {
-    T* found = window_->findChild<T*>(name);
-    if (!found) qFatal("no widget %s", qPrintable(name));
-    return found;
-  }
-
   // Every visible control is inside its page or the window, no two overlap,
   // and every caption has the room it needs.
   void checkLayout(const QString& where) {
@@ -140,22 +131,9 @@ class QtLayoutTest : public QObject {
   }
 
  private slots:
-  // Settings of this run only, in a folder of its own.
-  void initTestCase() {
-    QVERIFY(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-  }
-
-  void init() {
-    window_ = std::make_unique<qtskin::MainWindow>();
-    window_->placeOnScreen();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  void cleanup() {
-    window_.reset();
-    QSettings().clear();
-  }
+  void initTestCase() { keepSettingsApart(); }
+  void init() { openWindow(true); }
+  void cleanup() { closeWindow(); }
 
   void minimumSizeIsSmall() {
     QVERIFY(window_->minimumWidth() <= 1000);

@@ -29,38 +29,23 @@
 
 #include "app/danish.h"
 #include "app/main_window.h"
+#include "tests/qt/main_window_test.h"
 
 using namespace Qt::StringLiterals;
 
-class QtSkinTest : public QObject {
+class QtSkinTest : public MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<qtskin::MainWindow> window_;
-  QTemporaryDir settingsFolder_;
-
-  template <typename T>
-  T* widget(const QString& name) {
-    T* found = window_->findChild<T*>(name);
-    if (!found) qFatal("no widget %s", qPrintable(name));
-    return found;
-  }
   QAction* action(const QString& name) { return widget<QAction>(name); }
 
  private slots:
-  // Settings of this run only, in a folder of its own.
-  void initTestCase() {
-    QVERIFY(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-  }
-
+  void initTestCase() { keepSettingsApart(); }
   void init() {
-    window_ = std::make_unique<qtskin::MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    openWindow(false);
     window_->activateWindow();
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() { closeWindow(); }
 
   void startsAsTheSpecifiedWindow() {
     QCOMPARE(window_->windowTitle(), u"Zuruvaz Trumfelo 2023-07-18"_s);

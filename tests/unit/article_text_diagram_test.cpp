@@ -362,10 +362,10 @@ TEST(TextDiagram, ThreeFullHandsWithoutMarksGiveOnlyTheFrame) {
                                      u"Udspil: "_s, u"</pre>"_s}));
 }
 
-TEST(TextDiagram, NubGivesBlanks) {
-  EXPECT_EQ(article::NUB(3), u"   "_s);
-  EXPECT_EQ(article::NUB(0), QString());
-  EXPECT_EQ(article::NUB(-2), QString());
+TEST(TextDiagram, BlanksOfACount) {
+  EXPECT_EQ(article::blanks(3), u"   "_s);
+  EXPECT_EQ(article::blanks(0), QString());
+  EXPECT_EQ(article::blanks(-2), QString());
 }
 
 }  // namespace
