@@ -53,17 +53,8 @@ struct Option {
 
 bool fitsHold(const Option& option, const Lengths& own, const Lengths& partner) {
   if (!option.fits) return true;
-  for (const FitDemand& fit : *option.fits) {
-    bool any = false, every = true;
-    for (int s = 0; s < 4; ++s) {
-      if (!(fit.suits & (1u << s))) continue;
-      const bool holds = fit.total.holds(own[s] + partner[s]);
-      any = any || holds;
-      every = every && holds;
-    }
-    if (!(fit.everySuit ? every : any)) return false;
-  }
-  return true;
+  return std::all_of(option.fits->begin(), option.fits->end(),
+                     [&](const FitDemand& fit) { return fitHolds(fit, own, partner); });
 }
 
 // A line's card rows that name a card another seat keeps can never be met.

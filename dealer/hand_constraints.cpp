@@ -25,12 +25,6 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isNumberChar(QChar c) { return isDigit(c) || c == u'+' || c == u'-' || c == u'*'; }
 bool isOtherChar(QChar c) { return !isNumberChar(c) && c != u' '; }
 
-bool upperMatchAt(const QString& text, qsizetype at, QStringView keyword) {
-  if (at + keyword.size() > text.size()) return false;
-  for (qsizetype k = 0; k < keyword.size(); ++k)
-    if (text.at(at + k).toUpper() != keyword[k]) return false;
-  return true;
-}
 
 // The phrase cut into upper-case words as the line analysis cuts it ("fit"
 // and "tilp" parted from a word before them, "=" a blank, a blank between
@@ -369,6 +363,17 @@ PatternSet SeatDemand::patterns() const {
   return all;
 }
 
+bool fitHolds(const FitDemand& fit, const Lengths& own, const Lengths& partner) {
+  bool any = false, every = true;
+  for (int s = 0; s < 4; ++s) {
+    if (!(fit.suits & (1u << s))) continue;
+    const bool holds = fit.total.holds(own[s] + partner[s]);
+    any = any || holds;
+    every = every && holds;
+  }
+  return fit.everySuit ? every : any;
+}
+
 bool SeatDemand::hasFits() const {
   for (const LineDemand& line : lines)
     for (const PhraseDemand& phrase : line.rest)
@@ -384,17 +389,6 @@ bool cardRowHolds(const CardRowDemand& row, const Hand& cards) {
   const SuitMask held = cards.suits[row.suit];
   return (held & row.named) == row.named && std::popcount(unsigned(held & BelowTen)) >= row.smallCards &&
          std::popcount(unsigned(held & Honours & ~row.named)) >= row.otherHonours;
-}
-
-bool fitHolds(const FitDemand& fit, const Lengths& own, const Lengths& partner) {
-  bool any = false, every = true;
-  for (int s = 0; s < 4; ++s) {
-    if (!(fit.suits & (1u << s))) continue;
-    const bool holds = fit.total.holds(own[s] + partner[s]);
-    any = any || holds;
-    every = every && holds;
-  }
-  return fit.everySuit ? every : any;
 }
 
 // Whether the phrase holds; a phrase with fits holds when the partner is not

@@ -102,6 +102,9 @@ struct SeatDemand {
   bool hasFits() const;
 };
 
+// Whether the partnership's lengths (own and partner's) meet the fit.
+bool fitHolds(const FitDemand& fit, const Lengths& own, const Lengths& partner);
+
 // Whether the hand meets the seat's memo; the partner's lengths count for fits.
 bool meets(const SeatDemand& seat, const HandFacts& facts, const Hand& cards, const Lengths& partner);
 // Whether the hand can still meet the memo whatever the partner holds: some

@@ -15,14 +15,6 @@ bool isSign(QChar c) { return c == u'+' || c == u'-'; }
 bool isNumberChar(QChar c) { return isDigit(c) || isSign(c); }
 bool isOtherChar(QChar c) { return !isNumberChar(c) && c != u' '; }
 
-// Whether the upper-case form of text holds keyword at position at. Letters
-// are upper-cased one by one so that positions stay those of the text.
-bool upperMatchAt(const QString& text, qsizetype at, QStringView keyword) {
-  if (at + keyword.size() > text.size()) return false;
-  for (qsizetype k = 0; k < keyword.size(); ++k)
-    if (text.at(at + k).toUpper() != keyword[k]) return false;
-  return true;
-}
 
 // Keyword separation and "X" to "f", in one pass over the phrase.
 QString separateFitWords(const QString& phrase) {
@@ -70,6 +62,13 @@ std::optional<qint32> readBound(QStringView digits, Steps& steps) {
 }
 
 }  // namespace
+
+bool upperMatchAt(const QString& text, qsizetype at, QStringView keyword) {
+  if (at + keyword.size() > text.size()) return false;
+  for (qsizetype k = 0; k < keyword.size(); ++k)
+    if (text.at(at + k).toUpper() != keyword[k]) return false;
+  return true;
+}
 
 std::optional<QString> normalizePhrase(const QString& phrase) {
   QString p = phrase.toUpper().contains(u"J\u00c6VN") ? u"5332 4432 4333"_s : phrase;

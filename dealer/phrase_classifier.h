@@ -18,6 +18,10 @@ enum class PhraseEnd {
   RunStopped,  // a number could not be converted; the error ends the whole run
 };
 
+// Whether the upper-case form of text holds keyword at position at. Letters
+// are upper-cased one by one so that positions stay those of the text.
+bool upperMatchAt(const QString& text, qsizetype at, QStringView keyword);
+
 // The phrase made ready to be split into words: "jævn" anywhere turns the
 // whole phrase into "5332 4432 4333"; "fit" and "tilp" that follow another
 // character than a blank get a blank in front; every "X" becomes "f"; equal
